@@ -1,0 +1,69 @@
+#pragma once
+
+#include "DataType.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <cstdint>
+#include <vector>
+
+namespace dbaccess {
+
+struct ColumnInfo {
+    QString name;
+    DataType type = DataType::Unknown;
+    int size = 0; // characters for text, 0 when not known
+};
+
+// A whole result held in memory, column by column: numbers and dates as 8-byte cells,
+// text and blobs as indexes into a per-column pool of distinct values, so a month of
+// report rows with their repeated client, line and SIF texts stays small.
+class Table {
+public:
+    Table() = default;
+    explicit Table(QVector<ColumnInfo> columns);
+
+    int columnCount() const { return int(m_columns.size()); }
+    int rowCount() const { return m_rowCount; }
+    const ColumnInfo& column(int index) const { return m_columns.at(index); }
+    const QVector<ColumnInfo>& columns() const { return m_columns; }
+    // Index of the column of that name without regard to case, or -1.
+    int columnIndex(const QString& name) const;
+    void setColumnType(int column, DataType type, int size = 0);
+
+    // Appends one row of nulls and returns its index.
+    int appendRow();
+    void reserveRows(int rows);
+    bool isNull(int row, int column) const;
+    QVariant value(int row, int column) const;
+    // Stores a value converted to the column's type; a null variant stores null.
+    void setValue(int row, int column, const QVariant& value);
+
+    // Fast paths for readers that know the column type.
+    double number(int row, int column) const;
+    qint64 integer(int row, int column) const;
+    const QString& text(int row, int column) const;
+
+private:
+    union Cell {
+        double number;
+        qint64 integer; // Integer; Date and DateTime as milliseconds since the epoch
+        qint32 pooled;  // Text and Blob: index into the column's pool
+    };
+    struct ColumnStore {
+        std::vector<Cell> cells;
+        std::vector<bool> nulls;
+        QVector<QVariant> pool;
+        QHash<QString, qint32> textIndex;
+    };
+    qint32 pooledIndex(ColumnStore& store, const QVariant& value, DataType type);
+
+    QVector<ColumnInfo> m_columns;
+    std::vector<ColumnStore> m_stores;
+    int m_rowCount = 0;
+};
+
+} // namespace dbaccess

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dbaccess/Driver.h"
+
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+
+namespace dbaccess::sqlite {
+
+// What a database file served by the embedded driver adds to every session: the login
+// check, the server routines and the roles. The embedded ERP database installs one.
+class SqliteExtension {
+public:
+    virtual ~SqliteExtension() = default;
+    // Runs right after the file is opened: checks the login (throwing DbError when it is
+    // refused) and registers the routines of this session on the handle.
+    virtual void openSession(sqlite3* db, const ConnectSettings& settings) = 0;
+    // "SET ROLE role IDENTIFIED BY password"; throws DbError when refused.
+    virtual void setRole(sqlite3* db, const QString& role, const QString& password) = 0;
+};
+
+// The extension used by sessions opened from now on; none by default.
+void installExtension(std::shared_ptr<SqliteExtension> extension);
+std::shared_ptr<SqliteExtension> installedExtension();
+
+} // namespace dbaccess::sqlite
