@@ -25,8 +25,8 @@ public:
     // Text of the value; empty for null. Numbers as Oracle prints them, dates as
     // "dd/mm/yyyy" (with the time when it is not midnight).
     QString asString() const;
-    double asFloat() const;    // 0 for null
-    qint64 asInteger() const;  // 0 for null
+    double asFloat() const;   // 0 for null
+    qint64 asInteger() const; // 0 for null
     QDateTime asDateTime() const;
 
     // Local edit of the current row; never written back to the database.

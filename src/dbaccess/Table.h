@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -56,10 +57,11 @@ private:
     struct ColumnStore {
         std::vector<Cell> cells;
         std::vector<bool> nulls;
-        QVector<QVariant> pool;
+        QVector<QString> texts;
+        QVector<QByteArray> blobs;
         QHash<QString, qint32> textIndex;
     };
-    qint32 pooledIndex(ColumnStore& store, const QVariant& value, DataType type);
+    static qint32 pooledIndex(ColumnStore& store, const QVariant& value, DataType type);
 
     QVector<ColumnInfo> m_columns;
     std::vector<ColumnStore> m_stores;

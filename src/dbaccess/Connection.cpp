@@ -1,0 +1,49 @@
+#include "Connection.h"
+
+#include "DbError.h"
+
+namespace dbaccess {
+
+Connection::~Connection() {
+    close();
+}
+
+void Connection::setParam(const QString& name, const QString& value) {
+    removeParam(name);
+    m_settings.params.append(name + QLatin1Char('=') + value);
+}
+
+void Connection::removeParam(const QString& name) {
+    m_settings.params.removeIf([&name](const QString& line) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        return (eq < 0 ? line : line.left(eq)).compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+void Connection::open() {
+    if (m_session)
+        return;
+    if (m_beforeConnect)
+        m_beforeConnect(*this);
+    m_session = openDriverSession(m_settings);
+    if (!m_afterConnect)
+        return;
+    try {
+        m_afterConnect(*this);
+    } catch (...) {
+        m_session.reset();
+        throw;
+    }
+}
+
+void Connection::close() {
+    m_session.reset();
+}
+
+DriverSession& Connection::session() {
+    if (!m_session)
+        throw DbError(QStringLiteral("A conexão '%1' não está aberta").arg(m_connectionName));
+    return *m_session;
+}
+
+} // namespace dbaccess

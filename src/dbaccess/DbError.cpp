@@ -1,0 +1,8 @@
+#include "DbError.h"
+
+namespace dbaccess {
+
+DbError::DbError(const QString& message)
+    : std::runtime_error(message.toStdString()), m_message(message) {}
+
+} // namespace dbaccess

@@ -1,0 +1,162 @@
+#include "Table.h"
+
+#include "DateText.h"
+
+namespace dbaccess {
+
+namespace {
+
+constexpr qint64 msPerDay = 86400000;
+
+// Dates are kept as naive wall-clock milliseconds (Julian day and time of day), so no time
+// zone rule can move a stored date.
+qint64 toNaiveMs(const QDateTime& value) {
+    return value.date().toJulianDay() * msPerDay + value.time().msecsSinceStartOfDay();
+}
+
+QDateTime fromNaiveMs(qint64 ms) {
+    return QDateTime(QDate::fromJulianDay(ms / msPerDay),
+                     QTime::fromMSecsSinceStartOfDay(int(ms % msPerDay)));
+}
+
+QDateTime toDateTime(const QVariant& value) {
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate)
+        return QDateTime(value.toDate(), QTime(0, 0));
+    if (auto parsed = fromDbDateText(value.toString()))
+        return *parsed;
+    return value.toDateTime();
+}
+
+} // namespace
+
+Table::Table(QVector<ColumnInfo> columns) : m_columns(std::move(columns)) {
+    m_stores.resize(size_t(m_columns.size()));
+}
+
+int Table::columnIndex(const QString& name) const {
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void Table::setColumnType(int column, DataType type, int size) {
+    m_columns[column].type = type;
+    m_columns[column].size = size;
+}
+
+int Table::appendRow() {
+    for (ColumnStore& store : m_stores) {
+        store.cells.push_back(Cell{0});
+        store.nulls.push_back(true);
+    }
+    return m_rowCount++;
+}
+
+void Table::reserveRows(int rows) {
+    for (ColumnStore& store : m_stores) {
+        store.cells.reserve(size_t(rows));
+        store.nulls.reserve(size_t(rows));
+    }
+}
+
+bool Table::isNull(int row, int column) const {
+    return m_stores[size_t(column)].nulls[size_t(row)];
+}
+
+QVariant Table::value(int row, int column) const {
+    const ColumnStore& store = m_stores[size_t(column)];
+    if (store.nulls[size_t(row)])
+        return QVariant();
+    const Cell cell = store.cells[size_t(row)];
+    switch (m_columns[column].type) {
+    case DataType::Integer:
+        return cell.integer;
+    case DataType::Float:
+        return cell.number;
+    case DataType::Date:
+    case DataType::DateTime:
+        return fromNaiveMs(cell.integer);
+    case DataType::Blob:
+        return store.blobs[cell.pooled];
+    case DataType::Text:
+    case DataType::Unknown:
+        return store.texts[cell.pooled];
+    }
+    return QVariant();
+}
+
+qint32 Table::pooledIndex(ColumnStore& store, const QVariant& value, DataType type) {
+    if (type == DataType::Blob) {
+        store.blobs.append(value.toByteArray());
+        return qint32(store.blobs.size() - 1);
+    }
+    const QString text = value.toString();
+    const auto found = store.textIndex.constFind(text);
+    if (found != store.textIndex.constEnd())
+        return *found;
+    store.texts.append(text);
+    const qint32 index = qint32(store.texts.size() - 1);
+    store.textIndex.insert(text, index);
+    return index;
+}
+
+void Table::setValue(int row, int column, const QVariant& value) {
+    ColumnStore& store = m_stores[size_t(column)];
+    if (value.isNull()) {
+        store.nulls[size_t(row)] = true;
+        return;
+    }
+    Cell cell{0};
+    switch (m_columns[column].type) {
+    case DataType::Integer:
+        cell.integer = value.toLongLong();
+        break;
+    case DataType::Float:
+        cell.number = value.toDouble();
+        break;
+    case DataType::Date:
+    case DataType::DateTime:
+        cell.integer = toNaiveMs(toDateTime(value));
+        break;
+    case DataType::Text:
+    case DataType::Blob:
+    case DataType::Unknown:
+        cell.pooled = pooledIndex(store, value, m_columns[column].type);
+        break;
+    }
+    store.cells[size_t(row)] = cell;
+    store.nulls[size_t(row)] = false;
+}
+
+double Table::number(int row, int column) const {
+    const ColumnStore& store = m_stores[size_t(column)];
+    if (store.nulls[size_t(row)])
+        return 0;
+    if (m_columns[column].type == DataType::Float)
+        return store.cells[size_t(row)].number;
+    return value(row, column).toDouble();
+}
+
+qint64 Table::integer(int row, int column) const {
+    const ColumnStore& store = m_stores[size_t(column)];
+    if (store.nulls[size_t(row)])
+        return 0;
+    if (m_columns[column].type == DataType::Integer)
+        return store.cells[size_t(row)].integer;
+    return value(row, column).toLongLong();
+}
+
+const QString& Table::text(int row, int column) const {
+    static const QString empty;
+    const ColumnStore& store = m_stores[size_t(column)];
+    const DataType type = m_columns[column].type;
+    if (store.nulls[size_t(row)] || (type != DataType::Text && type != DataType::Unknown))
+        return empty;
+    return store.texts[store.cells[size_t(row)].pooled];
+}
+
+} // namespace dbaccess
