@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Sets everything up, builds the demo plant at var/demo.db when it is missing, and shows
+# what it holds through the module's own Oracle statements.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$top/scripts/build.sh"
+mkdir -p "$top/var"
+db="$top/var/demo.db"
+connection="$top/var/demo-connection.txt"
+if [[ ! -f "$db" || ! -f "$connection" ]]; then
+    rm -f "$db" "$connection"
+    "$top/build/bin/r14-demo-db" --out "$db" --connection "$connection"
+fi
+echo "Demo database: $db"
+echo "Connection file: $connection"
+tables=(ZELTA_FIS.EMPRESA ZELTA_PCP.LINHA_PRODUCAO ZELTA_PCP.FAMILIA ZELTA_VEN.PRODUTO
+        ZELTA_PEC.DESTINO_ABATE ZELTA_FIN.CLIENTE ZELTA_VEN.PEDIDO ZELTA_VEN.ROMANEIO
+        ZELTA_PEC.LOTE_ABATE ZELTA_PEC.REGISTRO_ABATE ZELTA_PCP.QUARTEIO
+        ZELTA_PCP.LOTE_ENTRADA ZELTA_VEN.ITEM_PEDIDO_LOTE ZELTA_VEN.RECEPCAO_PRODUTO)
+statement=""
+for table in "${tables[@]}"; do
+    [[ -n "$statement" ]] && statement+=" UNION ALL "
+    statement+="SELECT '$table' TABELA, COUNT(*) LINHAS FROM $table"
+done
+"$top/build/bin/r14-sql" --connection "$connection" "$statement"
