@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "DbError.h"
+#include "odbc/OdbcSession.h"
 
 #include <QFileInfo>
 
@@ -21,12 +22,16 @@ QString ConnectSettings::param(const QString& name) const {
 }
 
 std::unique_ptr<DriverSession> openDriverSession(const ConnectSettings& settings) {
-    if (settings.database.startsWith(QLatin1String("sqlite:")) ||
-        QFileInfo(settings.database).isFile())
+    const QString& name = settings.database;
+    if (name.startsWith(QLatin1String("sqlite:")) || QFileInfo(name).isFile())
         return sqlite::openSession(settings);
-    throw DbError(QStringLiteral("Banco de dados '%1' não encontrado: informe o caminho de um "
-                                 "banco embutido ou \"sqlite:CAMINHO\"")
-                      .arg(settings.database));
+    if (name.startsWith(QLatin1String("odbc:")))
+        return odbc::openSession(settings);
+    // A name that can only be a file path is never sent to the Oracle client.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+        throw DbError(QStringLiteral("Arquivo do banco de dados não encontrado: '%1'").arg(name));
+    return odbc::openSession(settings);
 }
 
 } // namespace dbaccess

@@ -59,8 +59,8 @@ qsizetype skipQuoted(const QString& sql, qsizetype from, QChar quote) {
 
 } // namespace
 
-QStringList scanParamNames(const QString& sql) {
-    QStringList names;
+QVector<ParamMarker> findParamMarkers(const QString& sql) {
+    QVector<ParamMarker> markers;
     const qsizetype n = sql.size();
     qsizetype i = 0;
     while (i < n) {
@@ -78,13 +78,20 @@ QStringList scanParamNames(const QString& sql) {
             qsizetype end = i + 1;
             while (end < n && isNameChar(sql.at(end)))
                 ++end;
-            const QString name = sql.mid(i + 1, end - i - 1);
-            if (!names.contains(name, Qt::CaseInsensitive))
-                names.append(name);
+            markers.append({i, end - i, sql.mid(i + 1, end - i - 1)});
             i = end;
         } else {
             ++i;
         }
+    }
+    return markers;
+}
+
+QStringList scanParamNames(const QString& sql) {
+    QStringList names;
+    for (const ParamMarker& marker : findParamMarkers(sql)) {
+        if (!names.contains(marker.name, Qt::CaseInsensitive))
+            names.append(marker.name);
     }
     return names;
 }

@@ -3,6 +3,7 @@
 #include "Param.h"
 
 #include <QStringList>
+#include <QVector>
 #include <vector>
 
 namespace dbaccess {
@@ -29,6 +30,17 @@ public:
 private:
     std::vector<Param> m_params;
 };
+
+// One occurrence of a parameter in an SQL text: ":NAME" from `position`, `length` characters.
+struct ParamMarker {
+    qsizetype position = 0;
+    qsizetype length = 0;
+    QString name;
+};
+
+// Every parameter occurrence of an SQL text, in order; markers inside strings, quoted names
+// and comments do not count.
+QVector<ParamMarker> findParamMarkers(const QString& sql);
 
 // Names of the parameters (":NAME", ":1") of an SQL text in order of first appearance,
 // one per name without regard to case; markers inside strings, quoted names and comments

@@ -1,0 +1,274 @@
+#include "OdbcSession.h"
+
+#include "OdbcHandle.h"
+#include "OdbcTypes.h"
+#include "dbaccess/DateText.h"
+#include "dbaccess/DbError.h"
+
+#include <vector>
+
+namespace dbaccess::odbc {
+
+namespace {
+
+std::u16string utf16(const QString& text) {
+    return text.toStdU16String();
+}
+
+SQLWCHAR* wide(std::u16string& text) {
+    return reinterpret_cast<SQLWCHAR*>(text.data());
+}
+
+// A value inside braces may hold any character; a closing brace is doubled.
+QString braced(const QString& value) {
+    QString escaped = value;
+    escaped.replace(QLatin1Char('}'), QLatin1String("}}"));
+    return QLatin1Char('{') + escaped + QLatin1Char('}');
+}
+
+QString connectionString(const ConnectSettings& settings) {
+    QString text = settings.database.startsWith(QLatin1String("odbc:"))
+                       ? settings.database.mid(5)
+                       : QStringLiteral("DSN=") + braced(settings.database);
+    if (!settings.userName.isEmpty())
+        text += QStringLiteral(";UID=") + braced(settings.userName);
+    if (!settings.password.isEmpty())
+        text += QStringLiteral(";PWD=") + braced(settings.password);
+    return text;
+}
+
+// Buffers of one bound parameter; they must outlive the execution.
+struct BoundValue {
+    std::u16string text;
+    QByteArray bytes;
+    double number = 0;
+    qint64 integer = 0;
+    SQL_TIMESTAMP_STRUCT timestamp{};
+    SQLLEN indicator = 0;
+};
+
+QString statementWithMarkers(const QString& sql, const QVector<ParamMarker>& markers) {
+    QString text = sql;
+    for (auto it = markers.crbegin(); it != markers.crend(); ++it)
+        text.replace(it->position, it->length, QLatin1Char('?'));
+    return text;
+}
+
+void bindOne(const OdbcHandle& stmt, SQLUSMALLINT number, const Param& param, BoundValue& v) {
+    SQLSMALLINT cType = SQL_C_WCHAR;
+    SQLSMALLINT sqlType = SQL_WVARCHAR;
+    SQLPOINTER buffer = nullptr;
+    SQLULEN columnSize = 1;
+    SQLLEN bufferLength = 0;
+    switch (param.dataType()) {
+    case DataType::Float:
+        cType = SQL_C_DOUBLE, sqlType = SQL_DOUBLE, buffer = &v.number, columnSize = 15;
+        v.number = param.value().toDouble();
+        break;
+    case DataType::Integer:
+        cType = SQL_C_SBIGINT, sqlType = SQL_BIGINT, buffer = &v.integer, columnSize = 19;
+        v.integer = param.value().toLongLong();
+        break;
+    case DataType::Date:
+    case DataType::DateTime: {
+        cType = SQL_C_TYPE_TIMESTAMP, sqlType = SQL_TYPE_TIMESTAMP, buffer = &v.timestamp;
+        columnSize = 19;
+        const QDateTime moment = param.value().toDateTime();
+        v.timestamp = {SQLSMALLINT(moment.date().year()),
+                       SQLUSMALLINT(moment.date().month()),
+                       SQLUSMALLINT(moment.date().day()),
+                       SQLUSMALLINT(moment.time().hour()),
+                       SQLUSMALLINT(moment.time().minute()),
+                       SQLUSMALLINT(moment.time().second()),
+                       0};
+        break;
+    }
+    case DataType::Blob:
+        cType = SQL_C_BINARY, sqlType = SQL_LONGVARBINARY;
+        v.bytes = param.value().toByteArray();
+        buffer = v.bytes.data(), bufferLength = v.bytes.size();
+        columnSize = qMax<SQLULEN>(1, SQLULEN(v.bytes.size()));
+        v.indicator = bufferLength;
+        break;
+    case DataType::Text:
+    case DataType::Unknown:
+        v.text = utf16(param.value().toString());
+        buffer = wide(v.text), bufferLength = SQLLEN(v.text.size() * sizeof(char16_t));
+        columnSize = qMax<SQLULEN>(1, SQLULEN(v.text.size()));
+        v.indicator = bufferLength;
+        break;
+    }
+    if (param.isNull())
+        v.indicator = SQL_NULL_DATA;
+    stmt.check(SQLBindParameter(stmt.get(), number, SQL_PARAM_INPUT, cType, sqlType, columnSize, 0,
+                                buffer, bufferLength, &v.indicator),
+               "ligar parâmetro");
+}
+
+QVariant readText(const OdbcHandle& stmt, SQLUSMALLINT column) {
+    std::u16string text;
+    char16_t chunk[2048];
+    for (;;) {
+        SQLLEN length = 0;
+        const SQLRETURN result =
+            SQLGetData(stmt.get(), column, SQL_C_WCHAR, chunk, sizeof(chunk), &length);
+        if (result == SQL_NO_DATA)
+            break;
+        stmt.check(result, "ler coluna");
+        if (length == SQL_NULL_DATA)
+            return QVariant();
+        const qsizetype available = sizeof(chunk) / sizeof(char16_t) - 1;
+        const qsizetype got =
+            (length == SQL_NO_TOTAL || length / 2 > available) ? available : qsizetype(length / 2);
+        text.append(chunk, size_t(got));
+        if (result == SQL_SUCCESS)
+            break;
+    }
+    return QString::fromStdU16String(text);
+}
+
+QVariant readBlob(const OdbcHandle& stmt, SQLUSMALLINT column) {
+    QByteArray bytes;
+    char chunk[8192];
+    for (;;) {
+        SQLLEN length = 0;
+        const SQLRETURN result =
+            SQLGetData(stmt.get(), column, SQL_C_BINARY, chunk, sizeof(chunk), &length);
+        if (result == SQL_NO_DATA)
+            break;
+        stmt.check(result, "ler coluna");
+        if (length == SQL_NULL_DATA)
+            return QVariant();
+        const qsizetype got = (length == SQL_NO_TOTAL || length > qsizetype(sizeof(chunk)))
+                                  ? qsizetype(sizeof(chunk))
+                                  : qsizetype(length);
+        bytes.append(chunk, got);
+        if (result == SQL_SUCCESS)
+            break;
+    }
+    return bytes;
+}
+
+template <typename T>
+QVariant readFixed(const OdbcHandle& stmt, SQLUSMALLINT column, SQLSMALLINT cType) {
+    T value{};
+    SQLLEN indicator = 0;
+    stmt.check(SQLGetData(stmt.get(), column, cType, &value, sizeof(value), &indicator),
+               "ler coluna");
+    if (indicator == SQL_NULL_DATA)
+        return QVariant();
+    if constexpr (std::is_same_v<T, SQL_TIMESTAMP_STRUCT>)
+        return QDateTime(QDate(value.year, value.month, value.day),
+                         QTime(value.hour, value.minute, value.second));
+    else
+        return QVariant::fromValue(value);
+}
+
+QVariant readValue(const OdbcHandle& stmt, SQLUSMALLINT column, DataType type) {
+    switch (type) {
+    case DataType::Integer:
+        return readFixed<qint64>(stmt, column, SQL_C_SBIGINT);
+    case DataType::Float:
+        return readFixed<double>(stmt, column, SQL_C_DOUBLE);
+    case DataType::Date:
+    case DataType::DateTime:
+        return readFixed<SQL_TIMESTAMP_STRUCT>(stmt, column, SQL_C_TYPE_TIMESTAMP);
+    case DataType::Blob:
+        return readBlob(stmt, column);
+    case DataType::Text:
+    case DataType::Unknown:
+        break;
+    }
+    return readText(stmt, column);
+}
+
+class OdbcSession : public DriverSession {
+public:
+    explicit OdbcSession(const ConnectSettings& settings)
+        : m_env(SQL_HANDLE_ENV, SQL_NULL_HANDLE), m_dbc(SQL_HANDLE_DBC, initialised(m_env)) {
+        std::u16string text = utf16(connectionString(settings));
+        SQLSMALLINT outLength = 0;
+        m_dbc.check(SQLDriverConnectW(m_dbc.get(), nullptr, wide(text), SQLSMALLINT(text.size()),
+                                      nullptr, 0, &outLength, SQL_DRIVER_NOPROMPT),
+                    "conectar");
+        std::fill(text.begin(), text.end(), u'\0');
+    }
+
+    Table query(const QString& sql, const Params& params) override {
+        OdbcHandle stmt(SQL_HANDLE_STMT, m_dbc.get());
+        run(stmt, sql, params);
+        SQLSMALLINT columnCount = 0;
+        stmt.check(SQLNumResultCols(stmt.get(), &columnCount), "descrever resultado");
+        QVector<ColumnInfo> columns;
+        for (SQLUSMALLINT c = 1; c <= columnCount; ++c)
+            columns.append(describe(stmt, c));
+        Table table(columns);
+        for (;;) {
+            const SQLRETURN fetched = SQLFetch(stmt.get());
+            if (fetched == SQL_NO_DATA)
+                break;
+            stmt.check(fetched, "ler linha");
+            const int row = table.appendRow();
+            for (int c = 0; c < columns.size(); ++c)
+                table.setValue(row, c, readValue(stmt, SQLUSMALLINT(c + 1), columns[c].type));
+        }
+        return table;
+    }
+
+    qint64 execute(const QString& sql, const Params& params) override {
+        OdbcHandle stmt(SQL_HANDLE_STMT, m_dbc.get());
+        run(stmt, sql, params);
+        SQLLEN rows = 0;
+        stmt.check(SQLRowCount(stmt.get(), &rows), "contar linhas");
+        return rows;
+    }
+
+private:
+    static SQLHANDLE initialised(const OdbcHandle& env) {
+        env.check(SQLSetEnvAttr(env.get(), SQL_ATTR_ODBC_VERSION,
+                                reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
+                  "configurar ODBC");
+        return env.get();
+    }
+
+    static void run(const OdbcHandle& stmt, const QString& sql, const Params& params) {
+        const QVector<ParamMarker> markers = findParamMarkers(sql);
+        std::vector<BoundValue> values(size_t(markers.size()));
+        for (qsizetype i = 0; i < markers.size(); ++i) {
+            const Param* param = params.find(markers[i].name);
+            if (!param)
+                throw DbError(QStringLiteral("Parâmetro '%1' sem valor").arg(markers[i].name));
+            bindOne(stmt, SQLUSMALLINT(i + 1), *param, values[size_t(i)]);
+        }
+        std::u16string text = utf16(statementWithMarkers(sql, markers));
+        stmt.check(SQLExecDirectW(stmt.get(), wide(text), SQLINTEGER(text.size())),
+                   "executar comando");
+    }
+
+    static ColumnInfo describe(const OdbcHandle& stmt, SQLUSMALLINT column) {
+        SQLWCHAR name[256] = {};
+        SQLSMALLINT nameLength = 0, sqlType = 0, scale = 0, nullable = 0;
+        SQLULEN precision = 0;
+        stmt.check(SQLDescribeColW(stmt.get(), column, name, SQLSMALLINT(std::size(name)),
+                                   &nameLength, &sqlType, &precision, &scale, &nullable),
+                   "descrever coluna");
+        ColumnInfo info;
+        info.name = QString::fromUtf16(reinterpret_cast<const char16_t*>(name),
+                                       qMin<qsizetype>(nameLength, std::size(name) - 1));
+        info.type = mapColumnType(sqlType, precision, scale);
+        if (info.type == DataType::Text)
+            info.size = int(precision);
+        return info;
+    }
+
+    OdbcHandle m_env;
+    OdbcHandle m_dbc;
+};
+
+} // namespace
+
+std::unique_ptr<DriverSession> openSession(const ConnectSettings& settings) {
+    return std::make_unique<OdbcSession>(settings);
+}
+
+} // namespace dbaccess::odbc
