@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page/PageModel.h"
+#include "reportengine/page/PageModel.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page/PageModel.h"
+#include "reportengine/page/PageModel.h"
 
 // The report's unit is the inch while the engine keeps thousandths of a millimetre; the
 // conversion uses the engine's own factor of 0.03937 inch per millimetre, so layouts that
