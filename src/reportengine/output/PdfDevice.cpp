@@ -1,0 +1,23 @@
+#include "PdfDevice.h"
+
+#include <QFile>
+#include <QPdfWriter>
+
+namespace reportengine {
+
+OutputResult PdfDevice::draw(const Document& document, const OutputProgress& progress) {
+    OutputResult result = OutputResult::Failed;
+    {
+        QPdfWriter writer(m_fileName);
+        writer.setResolution(Resolution);
+        writer.setTitle(document.name);
+        writer.setCreator(QStringLiteral("R14 report engine"));
+        setPaper(writer, document);
+        result = paintPages(writer, document, QPageRanges(), progress);
+    }
+    if (result != OutputResult::Done)
+        QFile::remove(m_fileName);
+    return result;
+}
+
+} // namespace reportengine

@@ -1,0 +1,30 @@
+#include "PrintDialog.h"
+
+#include "PrintDevice.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace reportengine {
+
+OutputResult printWithDialog(QWidget* parent, const Document& document, int currentPage,
+                             const OutputProgress& progress) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document.name);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCurrentPage | QAbstractPrintDialog::PrintToFile |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, qMax(1, document.pageCount()));
+    if (dialog.exec() != QDialog::Accepted)
+        return OutputResult::Cancelled;
+    if (printer.printRange() == QPrinter::CurrentPage) {
+        QPageRanges onScreen;
+        onScreen.addPage(currentPage);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setPageRanges(onScreen);
+    }
+    return print(printer, document, progress);
+}
+
+} // namespace reportengine

@@ -1,0 +1,132 @@
+#include "PagePainter.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QStringTokenizer>
+
+namespace reportengine {
+
+namespace {
+
+constexpr qreal MicrometresPerInch = 25400;
+
+bool visible(QRgb colour) {
+    return qAlpha(colour) != 0;
+}
+
+// Calls `visit(line, index)` for every stored line of the run; a one-line text (nearly all
+// of them) is passed as it is, sharing its data.
+template <typename Visit> void forEachLine(const QString& text, Visit visit) {
+    if (!text.contains(u'\n')) {
+        visit(text, 0);
+        return;
+    }
+    int index = 0;
+    for (const QStringView line : QStringTokenizer(text, u'\n'))
+        visit(line.toString(), index++);
+}
+
+} // namespace
+
+PagePainter::PagePainter(const Document& document)
+    : m_document(document), m_shapes(document.fonts) {}
+
+void PagePainter::paint(QPainter& painter, const Page& page) {
+    m_shapes.setDevice(painter.device());
+    m_scale = painter.device()->logicalDpiX() / MicrometresPerInch;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const PaintItem& item : page.paintOrder) {
+        switch (item.kind) {
+        case PrimitiveKind::Text:
+            drawText(painter, page.texts[item.index]);
+            break;
+        case PrimitiveKind::Rect:
+            drawRect(painter, page.rects[item.index]);
+            break;
+        case PrimitiveKind::Line:
+            drawLine(painter, page.lines[item.index]);
+            break;
+        case PrimitiveKind::Image:
+            drawImage(painter, page.images[item.index]);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+QRectF PagePainter::toDevice(const Box& box) const {
+    return QRectF(box.left * m_scale, box.top * m_scale, box.width * m_scale, box.height * m_scale);
+}
+
+// A clipped text only pays for a clip region when some line is wider than its box or the
+// lines run below it; report cells are sized to fit, so that is the rare case.
+bool PagePainter::overflows(const TextRun& run) {
+    const qreal boxWidth = run.box.width * m_scale;
+    bool wider = false;
+    int lines = 0;
+    forEachLine(run.text, [&](const QString& line, int) {
+        ++lines;
+        wider = wider || m_shapes.line(run.font, line).width > boxWidth;
+    });
+    return wider || qint64(lines) * m_document.font(run).lineHeight > run.box.height;
+}
+
+void PagePainter::drawText(QPainter& painter, const TextRun& run) {
+    if (run.text.isEmpty())
+        return;
+    painter.setPen(QColor::fromRgba(run.colour));
+    const bool clip = run.clipped && overflows(run);
+    if (clip) {
+        painter.save();
+        painter.setClipRect(toDevice(run.box), Qt::IntersectClip);
+    }
+    const Micrometres lineHeight = m_document.font(run).lineHeight;
+    forEachLine(run.text, [&](const QString& line, int index) {
+        drawTextLine(painter, line, run, run.box.top + index * lineHeight);
+    });
+    if (clip)
+        painter.restore();
+}
+
+void PagePainter::drawTextLine(QPainter& painter, const QString& text, const TextRun& run,
+                               Micrometres top) {
+    if (text.isEmpty())
+        return;
+    const ShapedLine& shaped = m_shapes.line(run.font, text);
+    qreal x = run.box.left * m_scale;
+    const qreal spare = run.box.width * m_scale - shaped.width;
+    if (run.align == HAlign::Right)
+        x += spare;
+    else if (run.align == HAlign::Center)
+        x += spare / 2;
+    const qreal baseline = (top + m_document.font(run).ascent) * m_scale;
+    const QPointF origin(x, baseline - shaped.ascent);
+    for (const QGlyphRun& glyphs : shaped.glyphRuns)
+        painter.drawGlyphRun(origin, glyphs);
+}
+
+void PagePainter::drawRect(QPainter& painter, const Rect& rect) const {
+    const QRectF box = toDevice(rect.box);
+    if (visible(rect.fill))
+        painter.fillRect(box, QColor::fromRgba(rect.fill));
+    if (visible(rect.border) && rect.borderWidth > 0) {
+        painter.setPen(QPen(QColor::fromRgba(rect.border), rect.borderWidth * m_scale,
+                            Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+    }
+}
+
+void PagePainter::drawLine(QPainter& painter, const Line& line) const {
+    painter.setPen(
+        QPen(QColor::fromRgba(line.colour), line.width * m_scale, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(line.from.x * m_scale, line.from.y * m_scale),
+                     QPointF(line.to.x * m_scale, line.to.y * m_scale));
+}
+
+void PagePainter::drawImage(QPainter& painter, const Image& image) const {
+    painter.drawImage(toDevice(image.target), image.image);
+}
+
+} // namespace reportengine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ShapedTextCache.h"
+#include "reportengine/page/PageModel.h"
+
+class QPainter;
+
+namespace reportengine {
+
+// Draws pages of one document onto any QPainter: screen images, PDF and paper alike. Page
+// coordinates (µm from the paper's top-left corner) are scaled to the painter's device
+// resolution; texts keep the line breaks stored in the page model.
+// Keep one PagePainter per output so repeated texts are shaped only once.
+class PagePainter {
+public:
+    explicit PagePainter(const Document& document);
+
+    void paint(QPainter& painter, const Page& page);
+
+private:
+    void drawText(QPainter& painter, const TextRun& run);
+    void drawTextLine(QPainter& painter, const QString& line, const TextRun& run, Micrometres top);
+    void drawRect(QPainter& painter, const Rect& rect) const;
+    void drawLine(QPainter& painter, const Line& line) const;
+    void drawImage(QPainter& painter, const Image& image) const;
+    bool overflows(const TextRun& run);
+    QRectF toDevice(const Box& box) const;
+
+    const Document& m_document;
+    ShapedTextCache m_shapes;
+    qreal m_scale = 1; // device units per µm
+};
+
+} // namespace reportengine

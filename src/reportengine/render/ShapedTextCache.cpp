@@ -1,0 +1,69 @@
+#include "ShapedTextCache.h"
+
+#include <QPaintDevice>
+#include <QTextLayout>
+
+namespace reportengine {
+
+namespace {
+
+QFont toQFont(const FontSpec& spec) {
+    QFont font(spec.family);
+    font.setPointSizeF(spec.pointSize);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    // Unhinted advances follow the font's design widths, the same widths the lines were
+    // measured with, so a text that fitted its box when measured still fits on screen.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+ShapedLine shape(const QString& text, const QFont& font, QPaintDevice* device) {
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(false);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    ShapedLine shaped;
+    if (line.isValid()) {
+        shaped.glyphRuns = line.glyphRuns();
+        shaped.width = line.naturalTextWidth();
+        shaped.ascent = line.ascent();
+    }
+    return shaped;
+}
+
+} // namespace
+
+ShapedTextCache::ShapedTextCache(const std::vector<FontSpec>& fonts) : m_lines(fonts.size()) {
+    m_fonts.reserve(fonts.size());
+    for (const FontSpec& spec : fonts)
+        m_fonts.push_back(toQFont(spec));
+}
+
+void ShapedTextCache::setDevice(QPaintDevice* device) {
+    const int dpiX = device->logicalDpiX();
+    const int dpiY = device->logicalDpiY();
+    if (dpiX != m_dpiX || dpiY != m_dpiY) {
+        for (auto& lines : m_lines)
+            lines.clear();
+        m_dpiX = dpiX;
+        m_dpiY = dpiY;
+    }
+    m_device = device;
+}
+
+const ShapedLine& ShapedTextCache::line(std::uint16_t font, const QString& text) {
+    QHash<QString, ShapedLine>& lines = m_lines.at(font);
+    auto found = lines.constFind(text);
+    if (found != lines.cend())
+        return *found;
+    if (lines.size() >= MaxLinesPerFont)
+        lines.clear();
+    return *lines.insert(text, shape(text, m_fonts[font], m_device));
+}
+
+} // namespace reportengine
