@@ -1,0 +1,277 @@
+#include "Schema.h"
+
+#include "Statement.h"
+
+namespace erpdb {
+
+namespace {
+
+// Every table keeps the ERP's Oracle name "SCHEMA.NAME" and declares Oracle types, so the
+// embedded driver hands the report the same field types as the plant's Oracle client: a
+// whole NUMBER of up to 8 digits is a small integer, a wider one or one with decimals a
+// double. Keys are NUMBER(10) primary keys of WITHOUT ROWID tables: the rows are stored in
+// key order, so a join on a key is one B-tree search, as with a rowid key, while the key
+// keeps its Oracle type. DATE values are the text "YYYY-MM-DD HH:MM:SS".
+constexpr const char* erpTables = R"sql(
+-- Configuration of the whole ERP; its single row is read.
+CREATE TABLE "ZELTA.CONFIG_ZELTA" (
+    GERAR_ESTOQUE_ABATE VARCHAR2(1)
+);
+
+-- Which companies each database user may see.
+CREATE TABLE "ZELTA.USUARIO_EMPRESA" (
+    USUARIO VARCHAR2(30) NOT NULL,
+    CODIGO_EMPRESA NUMBER(10) NOT NULL,
+    PRIMARY KEY (USUARIO, CODIGO_EMPRESA)
+) WITHOUT ROWID;
+
+-- Companies (establishments) of the group, with their logo and federal inspection number.
+CREATE TABLE "ZELTA_FIS.EMPRESA" (
+    CODIGO_EMPRESA NUMBER(10) PRIMARY KEY,
+    RAZAO_SOCIAL VARCHAR2(60),
+    NOME_FANTASIA VARCHAR2(60),
+    SIF VARCHAR2(20),
+    CIDADE VARCHAR2(60),
+    UF VARCHAR2(2),
+    LOGOTIPO BLOB
+) WITHOUT ROWID;
+
+-- Invoices issued for the orders; a cancelled invoice no longer counts for its order.
+CREATE TABLE "ZELTA_FIS.NOTA_FISCAL" (
+    ID_NOTA_FISCAL NUMBER(10) PRIMARY KEY,
+    CODIGO_EMPRESA NUMBER(10),
+    NUMERO_NOTA NUMBER(10) NOT NULL,
+    SERIE VARCHAR2(3),
+    DATA_EMISSAO DATE,
+    SEQUENCIAL_PEDIDO NUMBER(10),
+    CANCELADA NUMBER(1) DEFAULT 0 NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX "ZELTA_FIS.NOTA_FISCAL_PEDIDO" ON "ZELTA_FIS.NOTA_FISCAL" (SEQUENCIAL_PEDIDO);
+
+-- Clients of the orders.
+CREATE TABLE "ZELTA_FIN.CLIENTE" (
+    CODIGO_CLIENTE NUMBER(10) PRIMARY KEY,
+    RAZAO_SOCIAL VARCHAR2(60)
+) WITHOUT ROWID;
+
+-- Cold chambers where the quarters are stored.
+CREATE TABLE "ZELTA_MAT.CAMARA" (
+    ID_CAMARA NUMBER(10) PRIMARY KEY,
+    CODIGO_CAMARA NUMBER(10),
+    NUMERO_CAMARA NUMBER(10),
+    DESCRICAO VARCHAR2(40)
+) WITHOUT ROWID;
+
+-- Warehouse locations (rails) and the chamber each belongs to.
+CREATE TABLE "ZELTA_MAT.ENDERECO_ALMOXARIFADO" (
+    ID_ENDERECO_ALMOXARIFADO NUMBER(10) PRIMARY KEY,
+    ID_CAMARA NUMBER(10),
+    DESCRICAO VARCHAR2(40)
+) WITHOUT ROWID;
+
+-- Families of products; the traceability reference names the quarter group
+-- (1 traseiro, 2 ponta de agulha, 3 dianteiro).
+CREATE TABLE "ZELTA_PCP.FAMILIA" (
+    ID_FAMILIA NUMBER(10) PRIMARY KEY,
+    CODIGO_FAMILIA NUMBER(10) NOT NULL,
+    DESCRICAO VARCHAR2(250),
+    ATIVO NUMBER(1) DEFAULT 1 NOT NULL,
+    REFERENCIA_RASTREABILIDADE NUMBER(1)
+) WITHOUT ROWID;
+CREATE UNIQUE INDEX "ZELTA_PCP.FAMILIA_CODIGO" ON "ZELTA_PCP.FAMILIA" (CODIGO_FAMILIA);
+
+-- The family each raw material (product material) belongs to.
+CREATE TABLE "ZELTA_PCP.FAMILIA_MATERIA_PRIMA" (
+    CODIGO_MATERIAL NUMBER(10) NOT NULL,
+    ID_FAMILIA NUMBER(10) NOT NULL,
+    PRIMARY KEY (CODIGO_MATERIAL, ID_FAMILIA)
+) WITHOUT ROWID;
+
+-- Production lines of each company; the report offers the active deboning lines ('M').
+CREATE TABLE "ZELTA_PCP.LINHA_PRODUCAO" (
+    ID_LINHA_PRODUCAO NUMBER(10) PRIMARY KEY,
+    CODIGO_EMPRESA NUMBER(10) NOT NULL,
+    DESCRICAO VARCHAR2(30),
+    ATIVA NUMBER(1) DEFAULT 1 NOT NULL,
+    TIPO_PROCESSO VARCHAR2(1),
+    SIF VARCHAR2(20),
+    LOCAL_PRODUCAO VARCHAR2(100)
+) WITHOUT ROWID;
+CREATE INDEX "ZELTA_PCP.LINHA_PRODUCAO_EMPRESA" ON "ZELTA_PCP.LINHA_PRODUCAO" (CODIGO_EMPRESA);
+
+-- Entry lots: one box of product with its weight, origin and inspection code. A quarter's
+-- own entry lot and the entry lot shipped on an order item share the box number.
+CREATE TABLE "ZELTA_PCP.LOTE_ENTRADA" (
+    ID_LOTE_ENTRADA NUMBER(10) PRIMARY KEY,
+    NUMERO_CAIXA NUMBER(12),
+    ID_ITEM_PEDIDO_LOTE NUMBER(10),
+    ID_ITEM_RECEPCAO_PRODUTO NUMBER(10),
+    PROCEDENCIA NUMBER(10),
+    CODIGO_SIF VARCHAR2(40),
+    PESO NUMBER(12,3)
+) WITHOUT ROWID;
+CREATE INDEX "ZELTA_PCP.LOTE_ENTRADA_ITEM_PEDIDO_LOTE"
+    ON "ZELTA_PCP.LOTE_ENTRADA" (ID_ITEM_PEDIDO_LOTE);
+CREATE INDEX "ZELTA_PCP.LOTE_ENTRADA_CAIXA" ON "ZELTA_PCP.LOTE_ENTRADA" (NUMERO_CAIXA);
+
+-- Destinations an entry lot may no longer go to, whatever its carcass was classified for.
+CREATE TABLE "ZELTA_PCP.LOTE_ENTRADA_RESTRICAO" (
+    ID_LOTE_ENTRADA NUMBER(10) NOT NULL,
+    ID_DESTINO_ABATE NUMBER(10) NOT NULL,
+    PRIMARY KEY (ID_LOTE_ENTRADA, ID_DESTINO_ABATE)
+) WITHOUT ROWID;
+
+-- Carcass quarters: the side (1 A, 2 B) of a slaughter record and its own entry lot.
+CREATE TABLE "ZELTA_PCP.QUARTEIO" (
+    ID_QUARTEIO NUMBER(10) PRIMARY KEY,
+    ID_REGISTRO_ABATE NUMBER(10),
+    ID_LOTE_ENTRADA NUMBER(10),
+    BANDA NUMBER(1)
+) WITHOUT ROWID;
+CREATE INDEX "ZELTA_PCP.QUARTEIO_LOTE_ENTRADA" ON "ZELTA_PCP.QUARTEIO" (ID_LOTE_ENTRADA);
+CREATE INDEX "ZELTA_PCP.QUARTEIO_REGISTRO_ABATE" ON "ZELTA_PCP.QUARTEIO" (ID_REGISTRO_ABATE);
+
+-- Export qualifications (slaughter destinations) with their acronym, e.g. "UE", "CHINA".
+CREATE TABLE "ZELTA_PEC.DESTINO_ABATE" (
+    ID_DESTINO_ABATE NUMBER(10) PRIMARY KEY,
+    SIGLA VARCHAR2(5),
+    DESCRICAO VARCHAR2(60),
+    ATIVO NUMBER(1) DEFAULT 1 NOT NULL,
+    CLASSIFICACAO_RASTREABILIDADE VARCHAR2(1)
+) WITHOUT ROWID;
+
+-- Destinations each side ('A', 'B') of a slaughtered carcass was classified fit for.
+CREATE TABLE "ZELTA_PEC.CONFORMIDADE_DESTINO" (
+    ID_REGISTRO_ABATE NUMBER(10) NOT NULL,
+    BANDA VARCHAR2(1) NOT NULL CHECK (BANDA IN ('A', 'B')),
+    ID_DESTINO_ABATE NUMBER(10) NOT NULL,
+    PRIMARY KEY (ID_REGISTRO_ABATE, BANDA, ID_DESTINO_ABATE)
+) WITHOUT ROWID;
+
+-- Animal identification documents (DIA).
+CREATE TABLE "ZELTA_PEC.DIA" (
+    ID_DIA NUMBER(10) PRIMARY KEY,
+    NUMERO_DIA VARCHAR2(20)
+) WITHOUT ROWID;
+
+-- Slaughter lots with their sequence number and default destination.
+CREATE TABLE "ZELTA_PEC.LOTE_ABATE" (
+    ID_LOTE_ABATE NUMBER(10) PRIMARY KEY,
+    SEQUENCIA NUMBER(6),
+    ID_DESTINO_ABATE NUMBER(10)
+) WITHOUT ROWID;
+
+-- Per-company parameters of the slaughter area.
+CREATE TABLE "ZELTA_PEC.PARAMETROS" (
+    CODIGO_EMPRESA NUMBER(10) PRIMARY KEY,
+    DATA_EMISSAO_RELATORIO NUMBER(1),
+    UTILIZA_DESCLASSIFICACAO_BANDA NUMBER(1)
+) WITHOUT ROWID;
+
+-- One slaughtered animal: day, sequence, lot, ear tag, classification, final destination
+-- and warehouse location of each side.
+CREATE TABLE "ZELTA_PEC.REGISTRO_ABATE" (
+    ID_REGISTRO_ABATE NUMBER(10) PRIMARY KEY,
+    CODIGO_EMPRESA NUMBER(10),
+    DATA_ABATE DATE,
+    SEQUENCIA_ABATE NUMBER(10),
+    ID_LOTE_ABATE NUMBER(10),
+    ID_DIA NUMBER(10),
+    NUMERO_BRINCO VARCHAR2(20),
+    RESULTADO_CLASSIFICACAO VARCHAR2(2),
+    PROCEDENCIA_FINAL NUMBER(10),
+    PROCEDENCIA_FINAL_B NUMBER(10),
+    ID_ENDERECO_ALMOXARIFADO NUMBER(10),
+    ID_ENDERECO_ALMOXARIFADO_B NUMBER(10)
+) WITHOUT ROWID;
+CREATE INDEX "ZELTA_PEC.REGISTRO_ABATE_DATA" ON "ZELTA_PEC.REGISTRO_ABATE" (DATA_ABATE);
+
+-- Sales orders: number, client, company, billing date and packing list.
+CREATE TABLE "ZELTA_VEN.PEDIDO" (
+    SEQUENCIAL_PEDIDO NUMBER(10) PRIMARY KEY,
+    NUMERO_PEDIDO NUMBER(10),
+    CODIGO_EMPRESA NUMBER(10),
+    CODIGO_CLIENTE NUMBER(10),
+    DATA_FATURAMENTO DATE,
+    SEQUENCIAL_ROMANEIO NUMBER(10)
+) WITHOUT ROWID;
+CREATE INDEX "ZELTA_VEN.PEDIDO_ROMANEIO" ON "ZELTA_VEN.PEDIDO" (SEQUENCIAL_ROMANEIO);
+
+-- Items of an order.
+CREATE TABLE "ZELTA_VEN.ITEM_PEDIDO" (
+    SEQUENCIAL_ITEM_PEDIDO NUMBER(10) PRIMARY KEY,
+    SEQUENCIAL_PEDIDO NUMBER(10)
+) WITHOUT ROWID;
+CREATE INDEX "ZELTA_VEN.ITEM_PEDIDO_PEDIDO" ON "ZELTA_VEN.ITEM_PEDIDO" (SEQUENCIAL_PEDIDO);
+
+-- Lots shipped on an order item: product, weight and time of the shipping movement.
+CREATE TABLE "ZELTA_VEN.ITEM_PEDIDO_LOTE" (
+    ID_ITEM_PEDIDO_LOTE NUMBER(10) PRIMARY KEY,
+    SEQUENCIAL_ITEM_PEDIDO NUMBER(10),
+    SEQUENCIAL_PRODUTO NUMBER(10),
+    PESO NUMBER(12,3),
+    DATA_MOVIMENTACAO DATE
+) WITHOUT ROWID;
+CREATE INDEX "ZELTA_VEN.ITEM_PEDIDO_LOTE_ITEM"
+    ON "ZELTA_VEN.ITEM_PEDIDO_LOTE" (SEQUENCIAL_ITEM_PEDIDO);
+CREATE INDEX "ZELTA_VEN.ITEM_PEDIDO_LOTE_MOVIMENTACAO"
+    ON "ZELTA_VEN.ITEM_PEDIDO_LOTE" (DATA_MOVIMENTACAO);
+
+-- Products sold, with the raw material that ties them to a family.
+CREATE TABLE "ZELTA_VEN.PRODUTO" (
+    SEQUENCIAL_PRODUTO NUMBER(10) PRIMARY KEY,
+    CODIGO_PRODUTO VARCHAR2(10),
+    DESCRICAO VARCHAR2(250),
+    CODIGO_MATERIAL NUMBER(10)
+) WITHOUT ROWID;
+
+-- Receptions of product from other establishments, with their destination.
+CREATE TABLE "ZELTA_VEN.RECEPCAO_PRODUTO" (
+    ID_RECEPCAO_PRODUTO NUMBER(10) PRIMARY KEY,
+    ID_DESTINO_ABATE NUMBER(10)
+) WITHOUT ROWID;
+
+-- Items of a reception, with the inspection number of the establishment of origin.
+CREATE TABLE "ZELTA_VEN.ITEM_RECEPCAO_PRODUTO" (
+    ID_ITEM_RECEPCAO_PRODUTO NUMBER(10) PRIMARY KEY,
+    ID_RECEPCAO_PRODUTO NUMBER(10),
+    SIF NUMBER(6)
+) WITHOUT ROWID;
+
+-- Packing lists (romaneios) of the loads.
+CREATE TABLE "ZELTA_VEN.ROMANEIO" (
+    SEQUENCIAL_ROMANEIO NUMBER(10) PRIMARY KEY,
+    DATA DATE
+) WITHOUT ROWID;
+)sql";
+
+// Logins and role passwords, as salted PBKDF2-HMAC-SHA256 hashes with their iteration count.
+// A session can never read these tables.
+constexpr const char* securityTables = R"sql(
+-- Database users allowed to log on.
+CREATE TABLE "SEGURANCA.USUARIO" (
+    USUARIO VARCHAR2(30) PRIMARY KEY,
+    SALT BLOB NOT NULL,
+    HASH BLOB NOT NULL,
+    ITERACOES NUMBER(10) NOT NULL
+) WITHOUT ROWID;
+
+-- Password-protected roles that a session may enable.
+CREATE TABLE "SEGURANCA.PAPEL" (
+    PAPEL VARCHAR2(30) PRIMARY KEY,
+    SALT BLOB NOT NULL,
+    HASH BLOB NOT NULL,
+    ITERACOES NUMBER(10) NOT NULL
+) WITHOUT ROWID;
+)sql";
+
+} // namespace
+
+void createSchema(sqlite3* db) {
+    Transaction transaction(db);
+    execute(db, erpTables);
+    execute(db, securityTables);
+    transaction.commit();
+}
+
+} // namespace erpdb
