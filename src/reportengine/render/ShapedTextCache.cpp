@@ -38,10 +38,11 @@ ShapedLine shape(const QString& text, const QFont& font, QPaintDevice* device) {
 
 } // namespace
 
-ShapedTextCache::ShapedTextCache(const std::vector<FontSpec>& fonts) : m_lines(fonts.size()) {
-    m_fonts.reserve(fonts.size());
-    for (const FontSpec& spec : fonts)
-        m_fonts.push_back(toQFont(spec));
+void ShapedTextCache::addFontsUpTo(std::uint16_t font) {
+    while (m_fonts.size() <= font) {
+        m_fonts.push_back(toQFont(m_specs.at(m_fonts.size())));
+        m_lines.emplace_back();
+    }
 }
 
 void ShapedTextCache::setDevice(QPaintDevice* device) {
@@ -57,7 +58,9 @@ void ShapedTextCache::setDevice(QPaintDevice* device) {
 }
 
 const ShapedLine& ShapedTextCache::line(std::uint16_t font, const QString& text) {
-    QHash<QString, ShapedLine>& lines = m_lines.at(font);
+    if (font >= m_fonts.size())
+        addFontsUpTo(font);
+    QHash<QString, ShapedLine>& lines = m_lines[font];
     auto found = lines.constFind(text);
     if (found != lines.cend())
         return *found;

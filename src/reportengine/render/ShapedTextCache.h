@@ -28,16 +28,19 @@ struct ShapedLine {
 // weights and sequence numbers while the repeated texts come straight back.
 class ShapedTextCache {
 public:
-    explicit ShapedTextCache(const std::vector<FontSpec>& fonts);
+    // The font table may grow while pages are still being made; it is read as it grows.
+    explicit ShapedTextCache(const std::vector<FontSpec>& fonts) : m_specs(fonts) {}
 
     // Prepares for drawing on `device`; shapes kept for another resolution are dropped.
     void setDevice(QPaintDevice* device);
-    const QFont& font(std::uint16_t index) const { return m_fonts.at(index); }
     const ShapedLine& line(std::uint16_t font, const QString& text);
 
 private:
     static constexpr int MaxLinesPerFont = 50000;
 
+    void addFontsUpTo(std::uint16_t font);
+
+    const std::vector<FontSpec>& m_specs;
     std::vector<QFont> m_fonts;
     std::vector<QHash<QString, ShapedLine>> m_lines; // per font
     QPaintDevice* m_device = nullptr;

@@ -1,0 +1,201 @@
+#include "PageViewer.h"
+
+#include "ViewerStatus.h"
+#include "reportengine/output/PrintDialog.h"
+#include "reportengine/render/RasterDevice.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
+
+namespace reportengine {
+
+namespace {
+
+constexpr qreal MicrometresPerInch = 25400;
+
+} // namespace
+
+PageViewer::PageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setBackgroundRole(QPalette::Dark);
+    viewport()->setAutoFillBackground(true);
+    updateStatus();
+}
+
+PageViewer::~PageViewer() = default;
+
+void PageViewer::showDocument(std::shared_ptr<const Document> document, bool complete) {
+    m_document = std::move(document);
+    m_raster = m_document ? std::make_unique<RasterDevice>(*m_document, logicalDpiX()) : nullptr;
+    m_generating = m_document && !complete;
+    m_page = 0;
+    m_imagePage = 0;
+    m_image = QImage();
+    if (pageCount() > 0)
+        setPage(1);
+    relayout();
+    updateStatus();
+}
+
+void PageViewer::pagesAdded() {
+    if (m_page == 0 && pageCount() > 0)
+        setPage(1);
+    updateStatus();
+}
+
+void PageViewer::generationFinished() {
+    m_generating = false;
+    // The last pass fills in what was only known at the end (the page count), so the page
+    // on screen is drawn again.
+    m_imagePage = 0;
+    if (m_page == 0 && pageCount() > 0)
+        setPage(1);
+    viewport()->update();
+    updateStatus();
+}
+
+int PageViewer::pageCount() const {
+    return m_document ? m_document->pageCount() : 0;
+}
+
+void PageViewer::firstPage() {
+    gotoPage(1);
+}
+
+void PageViewer::priorPage() {
+    gotoPage(m_page - 1);
+}
+
+void PageViewer::nextPage() {
+    gotoPage(m_page + 1);
+}
+
+void PageViewer::lastPage() {
+    gotoPage(pageCount());
+}
+
+void PageViewer::gotoPage(int page) {
+    if (pageCount() > 0)
+        setPage(qBound(1, page, pageCount()));
+}
+
+void PageViewer::setPage(int page) {
+    if (page == m_page)
+        return;
+    m_page = page;
+    viewport()->update();
+    updateStatus();
+    emit pageChanged(m_page);
+}
+
+void PageViewer::setZoomSetting(ZoomSetting setting) {
+    m_zoomSetting = setting;
+    relayout();
+}
+
+void PageViewer::setZoomPercentage(int percentage) {
+    m_zoomPercentage = qBound(1, percentage, 1000);
+    m_zoomSetting = ZoomSetting::Percentage;
+    relayout();
+}
+
+int PageViewer::zoomPercentage() const {
+    if (m_zoomSetting == ZoomSetting::Percentage)
+        return m_zoomPercentage;
+    return qRound(fittedDotsPerInch() * 100.0 / logicalDpiX());
+}
+
+int PageViewer::fittedDotsPerInch() const {
+    const Micrometres width = m_document ? m_document->pageWidth : Document().pageWidth;
+    const Micrometres height = m_document ? m_document->pageHeight : Document().pageHeight;
+    ZoomRequest request;
+    request.setting = m_zoomSetting;
+    request.percentage = m_zoomPercentage;
+    request.paperInches = QSizeF(width / MicrometresPerInch, height / MicrometresPerInch);
+    request.viewport = maximumViewportSize();
+    // A page fitted to the width is taller than the window: leave room for the scroll bar.
+    if (m_zoomSetting == ZoomSetting::PageWidth)
+        request.viewport.rwidth() -= verticalScrollBar()->sizeHint().width();
+    request.screenDpi = logicalDpiX();
+    request.spaceAround = SpaceAround;
+    return zoomDotsPerInch(request);
+}
+
+void PageViewer::relayout() {
+    if (!m_raster)
+        return;
+    const int dpi = fittedDotsPerInch();
+    if (dpi != m_raster->dotsPerInch()) {
+        m_raster->setDotsPerInch(dpi);
+        m_imagePage = 0;
+    }
+    const QSize content = m_raster->pageSize() + QSize(2 * SpaceAround, 2 * SpaceAround);
+    const QSize client = viewport()->size();
+    horizontalScrollBar()->setRange(0, qMax(0, content.width() - client.width()));
+    horizontalScrollBar()->setPageStep(client.width());
+    horizontalScrollBar()->setSingleStep(ScrollStep);
+    verticalScrollBar()->setRange(0, qMax(0, content.height() - client.height()));
+    verticalScrollBar()->setPageStep(client.height());
+    verticalScrollBar()->setSingleStep(ScrollStep);
+    viewport()->update();
+}
+
+int PageViewer::verticalRange() const {
+    return verticalScrollBar()->maximum() + verticalScrollBar()->pageStep();
+}
+
+int PageViewer::horizontalRange() const {
+    return horizontalScrollBar()->maximum() + horizontalScrollBar()->pageStep();
+}
+
+void PageViewer::updateStatus() {
+    const QString status = viewerStatus(m_page, pageCount(), m_generating);
+    if (status == m_status)
+        return;
+    m_status = status;
+    emit statusChanged(m_status);
+}
+
+void PageViewer::regenerate() {
+    if (m_regenerate)
+        m_regenerate();
+}
+
+void PageViewer::print() {
+    if (m_document && !m_generating && pageCount() > 0)
+        printWithDialog(this, *m_document, m_page);
+}
+
+QPoint PageViewer::pageOrigin() const {
+    const int pageWidth = m_raster->pageSize().width();
+    const int centred = (viewport()->width() - pageWidth) / 2;
+    return QPoint(qMax(SpaceAround, centred) - horizontalScrollBar()->value(),
+                  SpaceAround - verticalScrollBar()->value());
+}
+
+const QImage& PageViewer::pageImage() {
+    if (m_imagePage != m_page) {
+        m_image = m_raster->draw(m_document->pages.at(m_page - 1));
+        m_imagePage = m_page;
+    }
+    return m_image;
+}
+
+void PageViewer::paintEvent(QPaintEvent*) {
+    if (m_page == 0)
+        return;
+    QPainter painter(viewport());
+    const QImage& image = pageImage();
+    const QPoint origin = pageOrigin();
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(QRect(origin, image.size()).adjusted(-1, -1, 0, 0));
+    painter.drawImage(origin, image);
+}
+
+void PageViewer::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    relayout();
+}
+
+} // namespace reportengine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ZoomFit.h"
+#include "reportengine/page/PageModel.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <functional>
+#include <memory>
+
+namespace reportengine {
+
+class RasterDevice;
+
+// Shows a report's pages one at a time, on a grey desk with space around the page, with
+// paging, zoom and scrolling. Pages can be shown while pagination is still running: the
+// first page appears as soon as it exists and the page count follows. Only the page on
+// screen is kept as an image.
+class PageViewer : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    static constexpr int SpaceAround = 30; // pixels around the page
+    static constexpr int ScrollStep = 16;  // pixels per scroll-bar increment
+
+    explicit PageViewer(QWidget* parent = nullptr);
+    ~PageViewer() override;
+
+    // Shows a document from its first page. A document still being paginated grows in place
+    // (on this thread): tell the viewer with pagesAdded() and, at the end, generationFinished().
+    void showDocument(std::shared_ptr<const Document> document, bool complete = true);
+    void pagesAdded();
+    void generationFinished();
+    const Document* document() const { return m_document.get(); }
+    bool isGenerating() const { return m_generating; }
+
+    int pageCount() const;
+    // The page on screen, counted from 1; 0 while there is none.
+    int absolutePageNumber() const { return m_page; }
+    void firstPage();
+    void priorPage();
+    void nextPage();
+    void lastPage();
+    // Pages outside the document go to its first or last page.
+    void gotoPage(int page);
+
+    ZoomSetting zoomSetting() const { return m_zoomSetting; }
+    void setZoomSetting(ZoomSetting setting);
+    // The zoom in use, as a percentage of the printed size (also when fitted to the window).
+    int zoomPercentage() const;
+    void setZoomPercentage(int percentage);
+
+    // Scrolling as the preview window sees it: the full extent of the page with its space
+    // around, the visible part, and the position of the visible part's top-left corner.
+    int verticalRange() const;
+    int horizontalRange() const;
+    int clientHeight() const { return viewport()->height(); }
+    int clientWidth() const { return viewport()->width(); }
+
+    QString statusText() const { return m_status; }
+
+    // Generating the report again is the report's business; the owner supplies it.
+    void setRegenerateHandler(std::function<void()> handler) { m_regenerate = std::move(handler); }
+    void regenerate();
+    // Asks for a printer and the pages to print, then prints the document.
+    void print();
+
+signals:
+    void pageChanged(int page);
+    void statusChanged(const QString& status);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setPage(int page);
+    void relayout();
+    void updateStatus();
+    int fittedDotsPerInch() const;
+    QPoint pageOrigin() const;
+    const QImage& pageImage();
+
+    std::shared_ptr<const Document> m_document;
+    std::unique_ptr<RasterDevice> m_raster;
+    bool m_generating = false;
+    int m_page = 0;
+    ZoomSetting m_zoomSetting = ZoomSetting::PageWidth;
+    int m_zoomPercentage = 100;
+    QImage m_image; // the page on screen at the current zoom
+    int m_imagePage = 0;
+    QString m_status;
+    std::function<void()> m_regenerate;
+};
+
+} // namespace reportengine
