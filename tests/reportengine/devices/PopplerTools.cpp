@@ -1,0 +1,32 @@
+#include "PopplerTools.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace reportengine::testing {
+
+QString runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfPageText(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    return runTool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"),
+                    number, pdf, QStringLiteral("-")});
+}
+
+QString pdfInfo(const QString& pdf, const QString& field) {
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpression line(
+        QStringLiteral("^%1:\\s*(.*)$").arg(QRegularExpression::escape(field)),
+        QRegularExpression::MultilineOption);
+    return line.match(info).captured(1).trimmed();
+}
+
+} // namespace reportengine::testing

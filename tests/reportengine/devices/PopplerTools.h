@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Reads back produced PDFs with poppler's command-line tools.
+namespace reportengine::testing {
+
+// Standard output of the tool; empty when it cannot run or fails.
+QString runTool(const QString& program, const QStringList& arguments);
+
+// The text of one page (counted from 1), keeping the physical layout of its lines.
+QString pdfPageText(const QString& pdf, int page);
+
+// A field of pdfinfo's answer ("Pages", "Title", "Page size"), trimmed.
+QString pdfInfo(const QString& pdf, const QString& field);
+
+} // namespace reportengine::testing
