@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Catalog.h"
+
+#include <QStringView>
+#include <QVariant>
+#include <optional>
+
+namespace dbaccess::sqlite {
+
+// The field type of a column declared with an Oracle type ("NUMBER(12,3)", "VARCHAR2(60)",
+// "DATE", "BLOB"), after the connection's data-type map: decimals read as floats, whole
+// numbers of up to 8 digits as integers, wider or unconstrained numbers as floats, dates as
+// date-times. Nullopt when the declaration names no type we know.
+std::optional<CatalogColumn> columnTypeFromDeclaration(QStringView declared);
+
+// The field type of a computed column, from the SQLite values it holds: numbers read as
+// floats, blobs as blobs, text as text unless every value is a stored date
+// ("YYYY-MM-DD HH:MM:SS"); a column of nulls only is text.
+class ColumnTypeGuess {
+public:
+    // A value as read from SQLite: qint64, double, QString, QByteArray or null.
+    void add(const QVariant& value);
+    DataType type() const;
+
+private:
+    bool m_numbers = false;
+    bool m_texts = false;
+    bool m_nonDateTexts = false;
+    bool m_blobs = false;
+};
+
+} // namespace dbaccess::sqlite

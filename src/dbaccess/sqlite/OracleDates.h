@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace dbaccess::sqlite {
+
+// A calendar date and time of day as Oracle's DATE holds it: no time zone, whole seconds.
+struct DateParts {
+    int year = 0;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// Dates are stored as "YYYY-MM-DD HH:MM:SS"; nullopt for any other text.
+std::optional<DateParts> parseDbDate(QStringView text);
+QString dbDateText(const DateParts& date);
+
+// A date as the session shows it: "DD/MM/YYYY", with " HH24:MI:SS" when not midnight.
+QString sessionDateText(const DateParts& date);
+
+// TO_CHAR(date, format) with the elements DD, MM, YYYY, HH24, MI and SS (any case) and
+// any other non-letter character copied as it is. Throws DbError for an unknown element.
+QString formatOracleDate(const DateParts& date, QStringView format);
+
+// TO_DATE(text, format) with the same elements; the text may end before the format does,
+// the missing parts being the first day of the current month at midnight, as in Oracle.
+// Throws DbError with Oracle's message when the text does not match or is not a valid date.
+DateParts parseOracleDate(QStringView text, QStringView format, const QDate& today);
+
+} // namespace dbaccess::sqlite

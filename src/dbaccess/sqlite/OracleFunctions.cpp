@@ -1,0 +1,293 @@
+#include "OracleFunctions.h"
+
+#include "OracleDates.h"
+#include "OracleLike.h"
+#include "OracleNumbers.h"
+#include "dbaccess/DbError.h"
+
+#include <QDate>
+#include <cmath>
+#include <optional>
+#include <sqlite3.h>
+
+namespace dbaccess::sqlite {
+
+namespace {
+
+using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
+
+// What USER and SYSDATE read; shared by the connection's functions and the session.
+struct SessionContext {
+    QString userName;
+    StatementClock clock;
+};
+
+QString rawText(sqlite3_value* value) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                             sqlite3_value_bytes(value));
+}
+
+// Oracle's implicit conversion to text: numbers as Oracle prints them; nullopt for NULL.
+std::optional<QString> implicitText(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER:
+        return oracleNumberText(qint64(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        return oracleNumberText(sqlite3_value_double(value));
+    default:
+        return rawText(value);
+    }
+}
+
+// As implicitText, with stored dates shown the way the session shows dates.
+std::optional<QString> displayText(sqlite3_value* value) {
+    std::optional<QString> text = implicitText(value);
+    if (text && sqlite3_value_type(value) == SQLITE_TEXT) {
+        if (const std::optional<DateParts> date = parseDbDate(*text))
+            return sessionDateText(*date);
+    }
+    return text;
+}
+
+// Oracle's implicit conversion to a number: text must be a number in full.
+std::optional<OracleNumber> implicitNumber(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER:
+        return OracleNumber{true, qint64(sqlite3_value_int64(value)), 0};
+    case SQLITE_FLOAT:
+        return OracleNumber{false, 0, sqlite3_value_double(value)};
+    default:
+        return parseOracleNumber(rawText(value));
+    }
+}
+
+// Oracle has no empty text: it is NULL.
+void resultText(sqlite3_context* context, const std::optional<QString>& text) {
+    if (!text || text->isEmpty()) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray utf8 = text->toUtf8();
+    sqlite3_result_text(context, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void resultNumber(sqlite3_context* context, const std::optional<OracleNumber>& number) {
+    if (!number)
+        sqlite3_result_null(context);
+    else if (number->isInteger)
+        sqlite3_result_int64(context, number->integer);
+    else
+        sqlite3_result_double(context, number->real);
+}
+
+// A function's DbError becomes the error of the statement, with the same message.
+template <Function body> void guarded(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    try {
+        body(context, argc, argv);
+    } catch (const DbError& error) {
+        const QByteArray message = error.message().toUtf8();
+        sqlite3_result_error(context, message.constData(), int(message.size()));
+    } catch (const std::exception& error) {
+        sqlite3_result_error(context, error.what(), -1);
+    }
+}
+
+void concat(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    QString text;
+    for (int i = 0; i < argc; ++i)
+        text += displayText(argv[i]).value_or(QString());
+    resultText(context, text);
+}
+
+void upper(sqlite3_context* context, int, sqlite3_value** argv) {
+    const std::optional<QString> text = implicitText(argv[0]);
+    resultText(context, text ? text->toUpper() : std::optional<QString>());
+}
+
+void lower(sqlite3_context* context, int, sqlite3_value** argv) {
+    const std::optional<QString> text = implicitText(argv[0]);
+    resultText(context, text ? text->toLower() : std::optional<QString>());
+}
+
+// like(pattern, value[, escape]), the function behind "value LIKE pattern [ESCAPE e]".
+void like(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    const std::optional<QString> pattern = implicitText(argv[0]);
+    const std::optional<QString> value = implicitText(argv[1]);
+    const std::optional<QString> escape = argc > 2 ? implicitText(argv[2]) : std::nullopt;
+    const bool anyNull = !pattern || pattern->isEmpty() || !value || value->isEmpty() ||
+                         (argc > 2 && (!escape || escape->isEmpty()));
+    if (anyNull) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const LikePattern matcher(*pattern,
+                              escape ? std::optional<QStringView>(*escape) : std::nullopt);
+    sqlite3_result_int(context, matcher.matches(*value) ? 1 : 0);
+}
+
+void toChar(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (argc == 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        resultText(context, displayText(argv[0]));
+        return;
+    }
+    const std::optional<QString> format = implicitText(argv[1]);
+    if (!format || format->isEmpty()) {
+        sqlite3_result_null(context);
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        if (const std::optional<DateParts> date = parseDbDate(rawText(argv[0]))) {
+            resultText(context, formatOracleDate(*date, *format));
+            return;
+        }
+    }
+    const std::optional<OracleNumber> number = implicitNumber(argv[0]);
+    resultText(context,
+               number ? formatOracleNumber(number->toDouble(), *format) : std::optional<QString>());
+}
+
+void toDate(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    static const QString storedFormat = QStringLiteral("YYYY-MM-DD HH24:MI:SS");
+    static const QString sessionFormat = QStringLiteral("DD/MM/YYYY HH24:MI:SS");
+    const std::optional<QString> text = implicitText(argv[0]);
+    const std::optional<QString> format = argc > 1 ? implicitText(argv[1]) : sessionFormat;
+    if (!text || text->isEmpty() || !format || format->isEmpty()) {
+        sqlite3_result_null(context);
+        return;
+    }
+    // A value that is a date already (a DATE column or SYSDATE) passes as it is.
+    const QString& usedFormat = parseDbDate(*text) ? storedFormat : *format;
+    resultText(context, dbDateText(parseOracleDate(*text, usedFormat, QDate::currentDate())));
+}
+
+void toNumber(sqlite3_context* context, int, sqlite3_value** argv) {
+    resultNumber(context, implicitNumber(argv[0]));
+}
+
+void trim(sqlite3_context* context, int, sqlite3_value** argv) {
+    const std::optional<QString> text = implicitText(argv[0]);
+    if (!text) {
+        sqlite3_result_null(context);
+        return;
+    }
+    qsizetype begin = 0;
+    qsizetype end = text->size();
+    while (begin < end && text->at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text->at(end - 1) == QLatin1Char(' '))
+        --end;
+    resultText(context, text->mid(begin, end - begin));
+}
+
+// SUBSTR counts characters from 1 (0 counts as 1, negative from the end); a length below 1
+// or a start outside the text gives NULL.
+void substr(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    const std::optional<QString> text = implicitText(argv[0]);
+    const std::optional<OracleNumber> position = implicitNumber(argv[1]);
+    const std::optional<OracleNumber> length =
+        argc > 2 ? implicitNumber(argv[2]) : std::optional<OracleNumber>();
+    if (!text || !position || (argc > 2 && !length)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QList<uint> characters = text->toUcs4();
+    const double count = double(characters.size());
+    const double from = std::trunc(position->toDouble());
+    const double start = from > 0 ? from - 1 : (from == 0 ? 0 : count + from);
+    const double wanted = length ? std::trunc(length->toDouble()) : count;
+    if (start < 0 || start >= count || wanted < 1) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const qsizetype taken = qsizetype(std::min(wanted, count - start));
+    resultText(context,
+               QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) +
+                                     qsizetype(start),
+                                 taken));
+}
+
+void divide(sqlite3_context* context, int, sqlite3_value** argv) {
+    const std::optional<OracleNumber> dividend = implicitNumber(argv[0]);
+    const std::optional<OracleNumber> divisor = implicitNumber(argv[1]);
+    if (!dividend || !divisor) {
+        sqlite3_result_null(context);
+        return;
+    }
+    if (divisor->toDouble() == 0)
+        throw DbError(QStringLiteral("ORA-01476: divisor is equal to zero"));
+    sqlite3_result_double(context, dividend->toDouble() / divisor->toDouble());
+}
+
+SessionContext& sessionOf(sqlite3_context* context) {
+    return **static_cast<std::shared_ptr<SessionContext>*>(sqlite3_user_data(context));
+}
+
+void sysdate(sqlite3_context* context, int, sqlite3_value**) {
+    resultText(context, sessionOf(context).clock.text());
+}
+
+void user(sqlite3_context* context, int, sqlite3_value**) {
+    resultText(context, sessionOf(context).userName);
+}
+
+void releaseSession(void* session) {
+    delete static_cast<std::shared_ptr<SessionContext>*>(session);
+}
+
+struct FunctionSpec {
+    const char* name;
+    int argc;
+    Function function;
+};
+
+// Pure functions of their arguments: SQLite may evaluate them once and use indexes on them.
+const FunctionSpec valueFunctions[] = {
+    {"ora_concat", -1, guarded<concat>}, {"ora_upper", 1, guarded<upper>},
+    {"ora_lower", 1, guarded<lower>},    {"like", 2, guarded<like>},
+    {"like", 3, guarded<like>},          {"ora_to_char", 1, guarded<toChar>},
+    {"ora_to_char", 2, guarded<toChar>}, {"ora_to_date", 1, guarded<toDate>},
+    {"ora_to_date", 2, guarded<toDate>}, {"ora_to_number", 1, guarded<toNumber>},
+    {"ora_trim", 1, guarded<trim>},      {"ora_substr", 2, guarded<substr>},
+    {"ora_substr", 3, guarded<substr>},  {"ora_div", 2, guarded<divide>},
+};
+
+void check(sqlite3* db, int rc, const char* name) {
+    if (rc != SQLITE_OK)
+        throw DbError(QStringLiteral("Cannot register the SQL function %1: %2")
+                          .arg(QLatin1String(name), QString::fromUtf8(sqlite3_errmsg(db))));
+}
+
+void registerSessionFunction(sqlite3* db, const char* name, Function function, int flags,
+                             const std::shared_ptr<SessionContext>& session) {
+    // SQLite owns this reference from here on, and releases it with the function even when
+    // the registration fails.
+    auto* reference = new std::shared_ptr<SessionContext>(session);
+    check(db,
+          sqlite3_create_function_v2(db, name, 0, SQLITE_UTF8 | flags, reference, function, nullptr,
+                                     nullptr, releaseSession),
+          name);
+}
+
+} // namespace
+
+std::shared_ptr<StatementClock> registerOracleFunctions(sqlite3* db, const QString& userName) {
+    for (const FunctionSpec& spec : valueFunctions) {
+        check(db,
+              sqlite3_create_function_v2(db, spec.name, spec.argc,
+                                         SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, spec.function,
+                                         nullptr, nullptr, nullptr),
+              spec.name);
+    }
+    auto session = std::make_shared<SessionContext>();
+    session->userName = userName.toUpper();
+    // The login cannot change within a connection, so USER is as constant as any value.
+    registerSessionFunction(db, "ora_user", guarded<user>, SQLITE_DETERMINISTIC, session);
+    registerSessionFunction(db, "ora_sysdate", guarded<sysdate>, 0, session);
+    return std::shared_ptr<StatementClock>(session, &session->clock);
+}
+
+} // namespace dbaccess::sqlite
