@@ -1,0 +1,90 @@
+#include "DemoTables.h"
+
+namespace erpdb::demo {
+
+DemoTables::DemoTables(sqlite3* db)
+    : empresa(
+          db, "ZELTA_FIS.EMPRESA",
+          {"CODIGO_EMPRESA", "RAZAO_SOCIAL", "NOME_FANTASIA", "SIF", "CIDADE", "UF", "LOGOTIPO"}),
+      parametros(db, "ZELTA_PEC.PARAMETROS",
+                 {"CODIGO_EMPRESA", "DATA_EMISSAO_RELATORIO", "UTILIZA_DESCLASSIFICACAO_BANDA"}),
+      configZelta(db, "ZELTA.CONFIG_ZELTA", {"GERAR_ESTOQUE_ABATE"}),
+      linhaProducao(db, "ZELTA_PCP.LINHA_PRODUCAO",
+                    {"ID_LINHA_PRODUCAO", "CODIGO_EMPRESA", "DESCRICAO", "ATIVA", "TIPO_PROCESSO",
+                     "SIF", "LOCAL_PRODUCAO"}),
+      familia(db, "ZELTA_PCP.FAMILIA",
+              {"ID_FAMILIA", "CODIGO_FAMILIA", "DESCRICAO", "ATIVO", "REFERENCIA_RASTREABILIDADE"}),
+      familiaMateriaPrima(db, "ZELTA_PCP.FAMILIA_MATERIA_PRIMA", {"CODIGO_MATERIAL", "ID_FAMILIA"}),
+      produto(db, "ZELTA_VEN.PRODUTO",
+              {"SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO", "CODIGO_MATERIAL"}),
+      camara(db, "ZELTA_MAT.CAMARA", {"ID_CAMARA", "CODIGO_CAMARA", "NUMERO_CAMARA", "DESCRICAO"}),
+      enderecoAlmoxarifado(db, "ZELTA_MAT.ENDERECO_ALMOXARIFADO",
+                           {"ID_ENDERECO_ALMOXARIFADO", "ID_CAMARA", "DESCRICAO"}),
+      destinoAbate(
+          db, "ZELTA_PEC.DESTINO_ABATE",
+          {"ID_DESTINO_ABATE", "SIGLA", "DESCRICAO", "ATIVO", "CLASSIFICACAO_RASTREABILIDADE"}),
+      cliente(db, "ZELTA_FIN.CLIENTE", {"CODIGO_CLIENTE", "RAZAO_SOCIAL"}),
+      loteAbate(db, "ZELTA_PEC.LOTE_ABATE", {"ID_LOTE_ABATE", "SEQUENCIA", "ID_DESTINO_ABATE"}),
+      dia(db, "ZELTA_PEC.DIA", {"ID_DIA", "NUMERO_DIA"}),
+      registroAbate(db, "ZELTA_PEC.REGISTRO_ABATE",
+                    {"ID_REGISTRO_ABATE", "CODIGO_EMPRESA", "ID_LOTE_ABATE", "SEQUENCIA_ABATE",
+                     "DATA_ABATE", "ID_DIA", "NUMERO_BRINCO", "PROCEDENCIA_FINAL",
+                     "PROCEDENCIA_FINAL_B", "ID_ENDERECO_ALMOXARIFADO",
+                     "ID_ENDERECO_ALMOXARIFADO_B", "RESULTADO_CLASSIFICACAO"}),
+      conformidade(db, "ZELTA_PEC.CONFORMIDADE_DESTINO",
+                   {"ID_REGISTRO_ABATE", "BANDA", "ID_DESTINO_ABATE"}),
+      quarteio(db, "ZELTA_PCP.QUARTEIO",
+               {"ID_QUARTEIO", "ID_REGISTRO_ABATE", "ID_LOTE_ENTRADA", "BANDA"}),
+      loteEntrada(db, "ZELTA_PCP.LOTE_ENTRADA",
+                  {"ID_LOTE_ENTRADA", "NUMERO_CAIXA", "ID_ITEM_PEDIDO_LOTE",
+                   "ID_ITEM_RECEPCAO_PRODUTO", "PROCEDENCIA", "CODIGO_SIF", "PESO"}),
+      restricaoLoteEntrada(db, "ZELTA_PCP.LOTE_ENTRADA_RESTRICAO",
+                           {"ID_LOTE_ENTRADA", "ID_DESTINO_ABATE"}),
+      recepcaoProduto(db, "ZELTA_VEN.RECEPCAO_PRODUTO",
+                      {"ID_RECEPCAO_PRODUTO", "ID_DESTINO_ABATE"}),
+      itemRecepcaoProduto(db, "ZELTA_VEN.ITEM_RECEPCAO_PRODUTO",
+                          {"ID_ITEM_RECEPCAO_PRODUTO", "ID_RECEPCAO_PRODUTO", "SIF"}),
+      romaneio(db, "ZELTA_VEN.ROMANEIO", {"SEQUENCIAL_ROMANEIO", "DATA"}),
+      pedido(db, "ZELTA_VEN.PEDIDO",
+             {"SEQUENCIAL_PEDIDO", "NUMERO_PEDIDO", "CODIGO_EMPRESA", "CODIGO_CLIENTE",
+              "DATA_FATURAMENTO", "SEQUENCIAL_ROMANEIO"}),
+      notaFiscal(db, "ZELTA_FIS.NOTA_FISCAL",
+                 {"ID_NOTA_FISCAL", "CODIGO_EMPRESA", "NUMERO_NOTA", "SERIE", "DATA_EMISSAO",
+                  "SEQUENCIAL_PEDIDO", "CANCELADA"}),
+      itemPedido(db, "ZELTA_VEN.ITEM_PEDIDO", {"SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PEDIDO"}),
+      itemPedidoLote(db, "ZELTA_VEN.ITEM_PEDIDO_LOTE",
+                     {"ID_ITEM_PEDIDO_LOTE", "SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PRODUTO",
+                      "DATA_MOVIMENTACAO", "PESO"}) {}
+
+DemoSummary DemoTables::summary() const {
+    DemoSummary result;
+    for (const TableWriter* writer : {&empresa,
+                                      &parametros,
+                                      &configZelta,
+                                      &linhaProducao,
+                                      &familia,
+                                      &familiaMateriaPrima,
+                                      &produto,
+                                      &camara,
+                                      &enderecoAlmoxarifado,
+                                      &destinoAbate,
+                                      &cliente,
+                                      &loteAbate,
+                                      &dia,
+                                      &registroAbate,
+                                      &conformidade,
+                                      &quarteio,
+                                      &loteEntrada,
+                                      &restricaoLoteEntrada,
+                                      &recepcaoProduto,
+                                      &itemRecepcaoProduto,
+                                      &romaneio,
+                                      &pedido,
+                                      &notaFiscal,
+                                      &itemPedido,
+                                      &itemPedidoLote})
+        result.tables.append({writer->table(), writer->rows()});
+    return result;
+}
+
+} // namespace erpdb::demo
