@@ -130,7 +130,7 @@ void PageViewer::relayout() {
         m_raster->setDotsPerInch(dpi);
         m_imagePage = 0;
     }
-    const QSize content = m_raster->pageSize() + QSize(2 * SpaceAround, 2 * SpaceAround);
+    const QSize content = contentSize();
     const QSize client = viewport()->size();
     horizontalScrollBar()->setRange(0, qMax(0, content.width() - client.width()));
     horizontalScrollBar()->setPageStep(client.width());
@@ -141,12 +141,10 @@ void PageViewer::relayout() {
     viewport()->update();
 }
 
-int PageViewer::verticalRange() const {
-    return verticalScrollBar()->maximum() + verticalScrollBar()->pageStep();
-}
-
-int PageViewer::horizontalRange() const {
-    return horizontalScrollBar()->maximum() + horizontalScrollBar()->pageStep();
+QSize PageViewer::contentSize() const {
+    if (!m_raster)
+        return QSize();
+    return m_raster->pageSize() + QSize(2 * SpaceAround, 2 * SpaceAround);
 }
 
 void PageViewer::updateStatus() {

@@ -51,8 +51,8 @@ public:
 
     // Scrolling as the preview window sees it: the full extent of the page with its space
     // around, the visible part, and the position of the visible part's top-left corner.
-    int verticalRange() const;
-    int horizontalRange() const;
+    int verticalRange() const { return contentSize().height(); }
+    int horizontalRange() const { return contentSize().width(); }
     int clientHeight() const { return viewport()->height(); }
     int clientWidth() const { return viewport()->width(); }
 
@@ -77,6 +77,7 @@ private:
     void relayout();
     void updateStatus();
     int fittedDotsPerInch() const;
+    QSize contentSize() const;
     QPoint pageOrigin() const;
     const QImage& pageImage();
 
