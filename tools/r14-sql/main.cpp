@@ -11,7 +11,7 @@
 #include "dbaccess/Connection.h"
 #include "dbaccess/DbError.h"
 #include "dbaccess/Query.h"
-#include "erpdb/ErpDatabase.h"
+#include "erpdb/EmbeddedErpDatabase.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,0 +1,207 @@
+#include "ReportRunBinding.h"
+#include "data/DemoPlantFile.h"
+#include "dbaccess/Query.h"
+#include "reports/R14LookupQueries.h"
+#include "reports/R14Queries.h"
+#include "reports/R14Records.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class R14ReportQuery : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_connection = DemoPlantFile::shared().connect().release();
+        dbaccess::Query lines(*s_connection);
+        lines.setSql(R14Queries::Q_LinhaProducao());
+        lines.open();
+        ASSERT_FALSE(lines.isEmpty());
+        s_linha = lines.fieldByName(u"ID_LINHA_PRODUCAO"_s).asFloat();
+    }
+    static void TearDownTestSuite() {
+        delete s_connection;
+        s_connection = nullptr;
+    }
+
+    static ReportFilters filters() {
+        ReportFilters f;
+        f.linha = s_linha;
+        return f;
+    }
+    static std::unique_ptr<dbaccess::Query> report(const ReportFilters& f) {
+        auto query = std::make_unique<dbaccess::Query>(*s_connection);
+        bindRelatorio(*query, f);
+        query->open();
+        return query;
+    }
+    static std::unique_ptr<dbaccess::Query> legend(const ReportFilters& f) {
+        auto query = std::make_unique<dbaccess::Query>(*s_connection);
+        bindLegenda(*query, f);
+        query->open();
+        return query;
+    }
+    // Values of one column over every row, as text.
+    static QStringList column(dbaccess::Query& query, const QString& name) {
+        QStringList values;
+        for (query.first(); !query.eof(); query.next())
+            values << query.fieldByName(name).asString();
+        return values;
+    }
+    static std::pair<QDate, QDate> plantDays() {
+        return {DemoPlantFile::firstDay(),
+                DemoPlantFile::firstDay().addDays(DemoPlantFile::days() - 1)};
+    }
+    // Every movement of the plant, from the first slaughter day to a month after the last.
+    static std::pair<QDateTime, QDateTime> plantMovements() {
+        return {QDateTime(DemoPlantFile::firstDay().addDays(-1), QTime(0, 0)),
+                QDateTime(DemoPlantFile::firstDay().addDays(DemoPlantFile::days() + 31),
+                          QTime(23, 59, 59))};
+    }
+
+    static inline dbaccess::Connection* s_connection = nullptr;
+    static inline double s_linha = 0;
+};
+
+TEST_F(R14ReportQuery, ReturnsRowsWithThe32RecordColumnsInOrder) {
+    auto query = report(filters());
+    ASSERT_GT(query->recordCount(), 0);
+    const auto record = R14Records::Relatorio();
+    ASSERT_EQ(query->fieldCount(), int(record.size()));
+    for (int i = 0; i < query->fieldCount(); ++i) {
+        const dbaccess::Field field = query->field(i);
+        EXPECT_EQ(field.fieldName(), QString(record[i].name)) << "position " << i;
+        EXPECT_EQ(field.dataType(), record[i].type)
+            << record[i].name.data() << " is " << dbaccess::dataTypeName(field.dataType());
+    }
+}
+
+TEST_F(R14ReportQuery, GroupsAreTheThreeQuarterFamiliesAndSidesAreAOrB) {
+    auto query = report(filters());
+    const QStringList groupColumn = column(*query, u"GRUPO"_s);
+    QSet<QString> groups(groupColumn.begin(), groupColumn.end());
+    EXPECT_TRUE(groups.subtract({u"Traseiro"_s, u"Ponta de Agulha"_s, u"Dianteiro"_s}).isEmpty())
+        << groups.values().join(u", "_s).toStdString();
+    for (const QString& side : column(*query, u"BANDA"_s))
+        EXPECT_TRUE(side == u"A"_s || side == u"B"_s) << side.toStdString();
+}
+
+TEST_F(R14ReportQuery, RangesCoveringThePlantKeepEveryRowAndFillTheSlaughterDate) {
+    const int all = report(filters())->recordCount();
+    ReportFilters f = filters();
+    f.abate = plantDays();
+    f.carregamento = plantMovements();
+    auto query = report(f);
+    EXPECT_EQ(query->recordCount(), all);
+    for (query->first(); !query->eof(); query->next())
+        EXPECT_EQ(query->fieldByName(u"P_DATA_ABATE"_s).asDateTime().date(), f.abate->first);
+}
+
+TEST_F(R14ReportQuery, WithoutTheSlaughterDateFilterItsColumnIsNull) {
+    auto query = report(filters());
+    for (query->first(); !query->eof(); query->next())
+        EXPECT_TRUE(query->fieldByName(u"P_DATA_ABATE"_s).isNull());
+}
+
+TEST_F(R14ReportQuery, RangesOutsideThePlantFindNothing) {
+    ReportFilters slaughter = filters();
+    slaughter.abate = {DemoPlantFile::firstDay().addDays(-10),
+                       DemoPlantFile::firstDay().addDays(-9)};
+    EXPECT_EQ(report(slaughter)->recordCount(), 0);
+    ReportFilters loading = filters();
+    loading.carregamento = {QDateTime(DemoPlantFile::firstDay().addDays(-10), QTime(0, 0)),
+                            QDateTime(DemoPlantFile::firstDay().addDays(-9), QTime(0, 0))};
+    EXPECT_EQ(report(loading)->recordCount(), 0);
+}
+
+TEST_F(R14ReportQuery, PackingListFilterKeepsTheRowsOfItsOrders) {
+    auto all = report(filters());
+    ASSERT_GT(all->recordCount(), 0);
+    dbaccess::Query romaneioOf(*s_connection);
+    romaneioOf.setText(u"SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE "
+                       "SEQUENCIAL_PEDIDO = :1"_s);
+    romaneioOf.paramByName(u"1"_s).setAsFloat(all->fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat());
+    romaneioOf.open();
+    ASSERT_FALSE(romaneioOf.isEmpty());
+    const double romaneio = romaneioOf.field(0).asFloat();
+
+    dbaccess::Query orders(*s_connection);
+    orders.setSql(R14LookupQueries::Pedido(romaneio));
+    orders.open();
+    const QStringList ordersOfRomaneio = column(orders, u"Pedido"_s);
+
+    int expected = 0;
+    for (const QString& order : column(*all, u"SEQUENCIAL_PEDIDO"_s))
+        expected += ordersOfRomaneio.contains(order) ? 1 : 0;
+
+    ReportFilters f = filters();
+    f.romaneio = romaneio;
+    auto filtered = report(f);
+    EXPECT_GT(filtered->recordCount(), 0);
+    EXPECT_EQ(filtered->recordCount(), expected);
+}
+
+TEST_F(R14ReportQuery, WithoutOrderBreakTheOrderColumnsAreZero) {
+    ReportFilters f = filters();
+    f.quebrarPorPedido = false;
+    auto query = report(f);
+    ASSERT_GT(query->recordCount(), 0);
+    for (const char* name : {"NUMERO_PEDIDO", "SEQUENCIAL_PEDIDO", "NOTA_SAIDA"})
+        for (const QString& value : column(*query, QString::fromLatin1(name)))
+            EXPECT_EQ(value, u"0"_s) << name;
+}
+
+TEST_F(R14ReportQuery, EveryBindingOfTheRunOpens) {
+    const struct {
+        const char* name;
+        void (*change)(ReportFilters&);
+    } cases[] = {{"ordered by shipping time", [](ReportFilters& f) { f.ordenacao = 1; }},
+                 {"weight of the shipped lot", [](ReportFilters& f) { f.pesoFinalExpedicao = 1; }},
+                 {"conformity hidden", [](ReportFilters& f) { f.exibirCamara = false; }},
+                 {"one reference", [](ReportFilters& f) { f.referencia = 1; }},
+                 {"one qualification", [](ReportFilters& f) { f.habilitacao = 1; }},
+                 {"one order", [](ReportFilters& f) { f.pedido = 1; }},
+                 {"one SIF", [](ReportFilters& f) { f.sif = u"1234"_s; }},
+                 {"every marker", [](ReportFilters& f) {
+                      f.abate = plantDays();
+                      f.carregamento = plantMovements();
+                      f.romaneio = 1;
+                  }}};
+    for (const auto& c : cases) {
+        ReportFilters f = filters();
+        c.change(f);
+        EXPECT_NO_THROW(report(f)) << c.name;
+        EXPECT_NO_THROW(legend(f)) << c.name;
+    }
+}
+
+TEST_F(R14ReportQuery, LegendCountsEachClassificationOnceBySide) {
+    for (bool markers : {false, true}) {
+        ReportFilters f = filters();
+        if (markers) {
+            f.abate = plantDays();
+            f.carregamento = plantMovements();
+        }
+        auto query = legend(f);
+        ASSERT_GT(query->recordCount(), 0);
+        const auto record = R14Records::Legenda();
+        ASSERT_EQ(query->fieldCount(), int(record.size()));
+        for (int i = 0; i < query->fieldCount(); ++i)
+            EXPECT_EQ(query->field(i).fieldName(), QString(record[i].name));
+        for (query->first(); !query->eof(); query->next()) {
+            const double pieces = query->fieldByName(u"QUANTIDADE_TRASEIRO"_s).asFloat() +
+                                  query->fieldByName(u"QUANTIDADE_DIANTEIRO"_s).asFloat() +
+                                  query->fieldByName(u"QUANTIDADE_PA"_s).asFloat();
+            EXPECT_DOUBLE_EQ(pieces, query->fieldByName(u"QUANTIDADE_CLASSIFICACAO"_s).asFloat());
+            const double kilograms = query->fieldByName(u"PESO_TRASEIRO"_s).asFloat() +
+                                     query->fieldByName(u"PESO_DIANTEIRO"_s).asFloat() +
+                                     query->fieldByName(u"PESO_PA"_s).asFloat();
+            EXPECT_NEAR(kilograms, query->fieldByName(u"PESO_CLASSIFICACAO"_s).asFloat(), 1e-6);
+        }
+    }
+}
+
+} // namespace
