@@ -1,0 +1,657 @@
+#include "OracleParser.h"
+
+#include "OracleLexer.h"
+
+#include <QHash>
+#include <QSet>
+#include <deque>
+
+namespace dbaccess::sqlite {
+
+namespace {
+
+// Words that never name a column, table or alias, so that a clause after them is never
+// mistaken for an alias.
+const QSet<QString>& reservedWords() {
+    static const QSet<QString> words = {
+        "ALL",     "AND",    "ANY",       "AS",    "ASC",      "BETWEEN", "BY",     "CASE",
+        "CONNECT", "CROSS",  "DELETE",    "DESC",  "DISTINCT", "ELSE",    "END",    "ESCAPE",
+        "EXISTS",  "FETCH",  "FOR",       "FROM",  "FULL",     "GROUP",   "HAVING", "IN",
+        "INNER",   "INSERT", "INTERSECT", "INTO",  "IS",       "JOIN",    "LEFT",   "LEVEL",
+        "LIKE",    "MINUS",  "NATURAL",   "NOT",   "NULL",     "OFFSET",  "ON",     "OR",
+        "ORDER",   "OUTER",  "OVER",      "PRIOR", "RIGHT",    "ROWNUM",  "SELECT", "SET",
+        "SOME",    "START",  "THEN",      "UNION", "UPDATE",   "USING",   "WHEN",   "WHERE",
+        "WITH"};
+    return words;
+}
+
+// Constructs outside the subset, named in the error when the parser meets them; a longer
+// phrase comes before its prefix.
+const QList<QStringList>& unsupportedPhrases() {
+    static const QList<QStringList> phrases = [] {
+        QList<QStringList> list;
+        for (const char* phrase : {"CONNECT BY",
+                                   "START WITH",
+                                   "HAVING",
+                                   "MINUS",
+                                   "INTERSECT",
+                                   "UNION",
+                                   "LEFT OUTER JOIN",
+                                   "LEFT JOIN",
+                                   "RIGHT OUTER JOIN",
+                                   "RIGHT JOIN",
+                                   "FULL OUTER JOIN",
+                                   "FULL JOIN",
+                                   "INNER JOIN",
+                                   "CROSS JOIN",
+                                   "NATURAL JOIN",
+                                   "JOIN",
+                                   "FOR UPDATE",
+                                   "WITH",
+                                   "EXISTS",
+                                   "PRIOR",
+                                   "ROWNUM",
+                                   "LEVEL",
+                                   "OVER",
+                                   "DISTINCT",
+                                   "ANY",
+                                   "SOME",
+                                   "ALL",
+                                   "ESCAPE",
+                                   "NULLS FIRST",
+                                   "NULLS LAST",
+                                   "OFFSET",
+                                   "FETCH",
+                                   "INSERT",
+                                   "UPDATE",
+                                   "DELETE",
+                                   "MERGE",
+                                   "CREATE",
+                                   "ALTER",
+                                   "DROP",
+                                   "TRUNCATE",
+                                   "GRANT",
+                                   "DECLARE",
+                                   "COMMIT",
+                                   "ROLLBACK",
+                                   "CALL",
+                                   "EXPLAIN",
+                                   "LOCK",
+                                   "USING"})
+            list.append(QString::fromLatin1(phrase).split(u' '));
+        return list;
+    }();
+    return phrases;
+}
+
+struct Arity {
+    int min;
+    int max; // -1: no limit
+};
+
+const QHash<QString, Arity>& builtinFunctions() {
+    static const QHash<QString, Arity> functions = {
+        {"NVL", {2, 2}},       {"DECODE", {3, -1}}, {"TO_CHAR", {1, 2}}, {"TO_DATE", {1, 2}},
+        {"TO_NUMBER", {1, 1}}, {"TRIM", {1, 1}},    {"SUBSTR", {2, 3}},  {"UPPER", {1, 1}},
+        {"LOWER", {1, 1}},     {"COUNT", {1, 1}},   {"SUM", {1, 1}}};
+    return functions;
+}
+
+const QSet<QString>& comparisonOperators() {
+    static const QSet<QString> operators = {"=", "<>", "!=", "^=", "<", "<=", ">", ">="};
+    return operators;
+}
+
+bool isWordish(const Token& token) {
+    return token.kind != TokenKind::Symbol && token.kind != TokenKind::End;
+}
+
+ExprPtr makeExpr(Expr::Kind kind, SourcePosition position, const QString& text = QString()) {
+    auto expr = std::make_unique<Expr>();
+    expr->kind = kind;
+    expr->position = position;
+    expr->text = text;
+    return expr;
+}
+
+class Parser {
+public:
+    explicit Parser(const QString& sql) : m_lexer(sql) {}
+
+    Statement parseStatement() {
+        Statement statement;
+        const Token& first = peek();
+        if (first.isWord(u"SELECT")) {
+            statement.query = parseQuery();
+            acceptSymbol(u";");
+            expectEnd();
+        } else if (first.isWord(u"BEGIN")) {
+            statement.kind = Statement::Kind::Block;
+            statement.calls = parseBlockCalls();
+        } else if (first.isWord(u"SET")) {
+            statement.kind = Statement::Kind::SetRole;
+            parseSetRole(statement);
+        } else {
+            fail(QStringLiteral("SELECT, BEGIN or SET ROLE"));
+        }
+        statement.parameterNames = m_parameters;
+        return statement;
+    }
+
+private:
+    const Token& peek(int ahead = 0) {
+        while (int(m_ahead.size()) <= ahead) {
+            if (!m_ahead.empty() && m_ahead.back().kind == TokenKind::End) {
+                m_ahead.push_back(m_ahead.back());
+                continue;
+            }
+            m_ahead.push_back(readToken());
+        }
+        return m_ahead[ahead];
+    }
+
+    Token readToken() {
+        if (!m_secret)
+            return m_lexer.next();
+        try {
+            return m_lexer.next();
+        } catch (const std::exception&) {
+            throwAt(QStringLiteral("invalid SET ROLE statement"), m_lexer.position());
+        }
+    }
+
+    Token take() {
+        peek();
+        Token token = m_ahead.front();
+        m_ahead.pop_front();
+        m_taken.push_back(token);
+        return token;
+    }
+
+    bool acceptWord(QStringView word) {
+        if (!peek().isWord(word))
+            return false;
+        take();
+        return true;
+    }
+
+    bool acceptSymbol(QStringView symbol) {
+        if (!peek().isSymbol(symbol))
+            return false;
+        take();
+        return true;
+    }
+
+    void expectWord(QStringView word) {
+        if (!acceptWord(word))
+            fail(word.toString());
+    }
+
+    void expectSymbol(QStringView symbol) {
+        if (!acceptSymbol(symbol))
+            fail(u'"' + symbol.toString() + u'"');
+    }
+
+    void expectEnd() {
+        if (peek().kind != TokenKind::End)
+            fail(QStringLiteral("the end of the statement"));
+    }
+
+    [[noreturn]] void fail(const QString& expected) {
+        const Token& token = peek();
+        if (m_secret)
+            throwAt(QStringLiteral("invalid SET ROLE statement"), token.position);
+        const QString phrase = unsupportedPhraseAhead();
+        if (!phrase.isEmpty())
+            throwAt(QStringLiteral("unsupported construct \"%1\"").arg(phrase), token.position);
+        if (token.kind == TokenKind::End)
+            throwAt(QStringLiteral("expected %1 before the end of the statement").arg(expected),
+                    token.position);
+        throwAt(QStringLiteral("expected %1 instead of \"%2\"").arg(expected, token.spelling),
+                token.position);
+    }
+
+    QString unsupportedPhraseAhead() {
+        for (const QStringList& phrase : unsupportedPhrases()) {
+            bool matches = true;
+            for (int i = 0; i < phrase.size() && matches; ++i)
+                matches = peek(i).isWord(phrase.at(i));
+            if (matches)
+                return phrase.join(u' ');
+        }
+        return QString();
+    }
+
+    bool isNameToken(const Token& token) const {
+        return token.kind == TokenKind::QuotedName ||
+               (token.kind == TokenKind::Word && !reservedWords().contains(token.text));
+    }
+
+    QString parseName() {
+        if (!isNameToken(peek()))
+            fail(QStringLiteral("a name"));
+        return take().text;
+    }
+
+    QStringList parseDottedName() {
+        QStringList parts{parseName()};
+        while (peek().isSymbol(u".") && isNameToken(peek(1))) {
+            take();
+            parts.append(take().text);
+        }
+        return parts;
+    }
+
+    std::unique_ptr<Query> parseQuery() {
+        auto query = std::make_unique<Query>();
+        query->blocks.push_back(parseQueryBlock());
+        while (peek().isWord(u"UNION") && peek(1).isWord(u"ALL")) {
+            take();
+            take();
+            query->blocks.push_back(parseQueryBlock());
+        }
+        if (acceptWord(u"ORDER")) {
+            expectWord(u"BY");
+            do {
+                OrderItem item;
+                item.expr = parseExpr();
+                if (acceptWord(u"DESC"))
+                    item.descending = true;
+                else
+                    acceptWord(u"ASC");
+                query->orderBy.push_back(std::move(item));
+            } while (acceptSymbol(u","));
+        }
+        return query;
+    }
+
+    QueryBlock parseQueryBlock() {
+        QueryBlock block;
+        block.position = peek().position;
+        expectWord(u"SELECT");
+        block.distinct = acceptWord(u"DISTINCT");
+        do
+            block.items.push_back(parseSelectItem());
+        while (acceptSymbol(u","));
+        expectWord(u"FROM");
+        do
+            block.from.push_back(parseTableRef());
+        while (acceptSymbol(u","));
+        if (acceptWord(u"WHERE"))
+            block.where = parseExpr();
+        if (acceptWord(u"GROUP")) {
+            expectWord(u"BY");
+            do
+                block.groupBy.push_back(parseExpr());
+            while (acceptSymbol(u","));
+        }
+        return block;
+    }
+
+    // Length of "A.B." before a "*", or 0 when no qualified star starts here.
+    int qualifiedStarLength() {
+        int i = 0;
+        while (isNameToken(peek(i)) && peek(i + 1).isSymbol(u"."))
+            i += 2;
+        return i > 0 && peek(i).isSymbol(u"*") ? i : 0;
+    }
+
+    SelectItem parseSelectItem() {
+        SelectItem item;
+        item.position = peek().position;
+        if (acceptSymbol(u"*"))
+            return item;
+        if (const int length = qualifiedStarLength()) {
+            for (int i = 0; i < length; i += 2) {
+                item.starTable.append(take().text);
+                take();
+            }
+            take();
+            return item;
+        }
+        const std::size_t first = m_taken.size();
+        item.expr = parseExpr();
+        item.expressionText = textOfTokens(first, m_taken.size());
+        if (acceptWord(u"AS"))
+            item.alias = parseName();
+        else if (isNameToken(peek()))
+            item.alias = take().text;
+        return item;
+    }
+
+    // Oracle names an unaliased expression column by its text in upper case, blanks left out
+    // except between words.
+    QString textOfTokens(std::size_t first, std::size_t last) const {
+        QString text;
+        for (std::size_t i = first; i < last; ++i) {
+            const Token& token = m_taken[i];
+            if (i > first && isWordish(token) && isWordish(m_taken[i - 1]))
+                text += u' ';
+            text += token.kind == TokenKind::QuotedName ? token.spelling : token.spelling.toUpper();
+        }
+        return text;
+    }
+
+    TableRef parseTableRef() {
+        TableRef table;
+        table.position = peek().position;
+        if (acceptSymbol(u"(")) {
+            if (!peek().isWord(u"SELECT"))
+                fail(QStringLiteral("SELECT"));
+            table.derived = parseQuery();
+            expectSymbol(u")");
+        } else {
+            table.name = parseDottedName();
+        }
+        if (isNameToken(peek()))
+            table.alias = take().text;
+        return table;
+    }
+
+    ExprPtr parseExpr() { return parseOr(); }
+
+    ExprPtr binary(const QString& op, ExprPtr left, ExprPtr right, SourcePosition position) {
+        auto expr = makeExpr(Expr::Kind::Binary, position, op);
+        expr->operands.push_back(std::move(left));
+        expr->operands.push_back(std::move(right));
+        return expr;
+    }
+
+    ExprPtr parseOr() {
+        ExprPtr left = parseAnd();
+        while (peek().isWord(u"OR")) {
+            const SourcePosition position = take().position;
+            left = binary(QStringLiteral("OR"), std::move(left), parseAnd(), position);
+        }
+        return left;
+    }
+
+    ExprPtr parseAnd() {
+        ExprPtr left = parseNot();
+        while (peek().isWord(u"AND")) {
+            const SourcePosition position = take().position;
+            left = binary(QStringLiteral("AND"), std::move(left), parseNot(), position);
+        }
+        return left;
+    }
+
+    ExprPtr parseNot() {
+        if (!peek().isWord(u"NOT"))
+            return parsePredicate();
+        auto expr = makeExpr(Expr::Kind::Unary, take().position, QStringLiteral("NOT"));
+        expr->operands.push_back(parseNot());
+        return expr;
+    }
+
+    ExprPtr parsePredicate() {
+        ExprPtr left = parseAdditive();
+        const Token& token = peek();
+        if (token.kind == TokenKind::Symbol && comparisonOperators().contains(token.text)) {
+            const Token op = take();
+            return binary(op.text, std::move(left), parseAdditive(), op.position);
+        }
+        const bool negated =
+            token.isWord(u"NOT") &&
+            (peek(1).isWord(u"IN") || peek(1).isWord(u"BETWEEN") || peek(1).isWord(u"LIKE"));
+        if (negated)
+            take();
+        if (peek().isWord(u"IN"))
+            return parseIn(std::move(left), negated);
+        if (peek().isWord(u"BETWEEN")) {
+            auto expr = makeExpr(Expr::Kind::Between, take().position);
+            expr->negated = negated;
+            expr->operands.push_back(std::move(left));
+            expr->operands.push_back(parseAdditive());
+            expectWord(u"AND");
+            expr->operands.push_back(parseAdditive());
+            return expr;
+        }
+        if (peek().isWord(u"LIKE")) {
+            auto expr = makeExpr(Expr::Kind::Like, take().position);
+            expr->negated = negated;
+            expr->operands.push_back(std::move(left));
+            expr->operands.push_back(parseAdditive());
+            return expr;
+        }
+        if (peek().isWord(u"IS")) {
+            auto expr = makeExpr(Expr::Kind::IsNull, take().position);
+            expr->negated = acceptWord(u"NOT");
+            expectWord(u"NULL");
+            expr->operands.push_back(std::move(left));
+            return expr;
+        }
+        return left;
+    }
+
+    ExprPtr parseIn(ExprPtr left, bool negated) {
+        auto expr = makeExpr(Expr::Kind::In, take().position);
+        expr->negated = negated;
+        expr->operands.push_back(std::move(left));
+        expectSymbol(u"(");
+        if (peek().isWord(u"SELECT")) {
+            expr->subquery = parseQuery();
+        } else {
+            do
+                expr->operands.push_back(parseExpr());
+            while (acceptSymbol(u","));
+        }
+        expectSymbol(u")");
+        return expr;
+    }
+
+    ExprPtr parseAdditive() {
+        ExprPtr left = parseMultiplicative();
+        // Oracle gives || the precedence of + and -.
+        while (peek().isSymbol(u"+") || peek().isSymbol(u"-") || peek().isSymbol(u"||")) {
+            const Token op = take();
+            left = binary(op.text, std::move(left), parseMultiplicative(), op.position);
+        }
+        return left;
+    }
+
+    ExprPtr parseMultiplicative() {
+        ExprPtr left = parseUnary();
+        while (peek().isSymbol(u"*") || peek().isSymbol(u"/")) {
+            const Token op = take();
+            left = binary(op.text, std::move(left), parseUnary(), op.position);
+        }
+        return left;
+    }
+
+    ExprPtr parseUnary() {
+        if (!peek().isSymbol(u"-") && !peek().isSymbol(u"+"))
+            return parsePrimary();
+        const Token op = take();
+        auto expr = makeExpr(Expr::Kind::Unary, op.position, op.text);
+        expr->operands.push_back(parseUnary());
+        return expr;
+    }
+
+    ExprPtr parsePrimary() {
+        const Token& token = peek();
+        switch (token.kind) {
+        case TokenKind::Number:
+            return makeExpr(Expr::Kind::Number, token.position, take().text);
+        case TokenKind::String:
+            return makeExpr(Expr::Kind::String, token.position, take().text);
+        case TokenKind::Parameter:
+            return parseParameter();
+        case TokenKind::Symbol:
+            if (token.isSymbol(u"("))
+                return parseParenthesized();
+            break;
+        case TokenKind::Word:
+            if (token.isWord(u"NULL"))
+                return makeExpr(Expr::Kind::Null, take().position);
+            if (token.isWord(u"CASE"))
+                return parseCase();
+            if (!peek(1).isSymbol(u".") && !peek(1).isSymbol(u"(")) {
+                if (token.isWord(u"SYSDATE"))
+                    return makeExpr(Expr::Kind::SysDate, take().position);
+                if (token.isWord(u"USER"))
+                    return makeExpr(Expr::Kind::User, take().position);
+            }
+            break;
+        case TokenKind::QuotedName:
+        case TokenKind::End:
+            break;
+        }
+        if (isNameToken(token))
+            return parseNameOrCall();
+        fail(QStringLiteral("an expression"));
+    }
+
+    ExprPtr parseParameter() {
+        const Token token = take();
+        auto expr = makeExpr(Expr::Kind::Parameter, token.position, token.text);
+        int index = m_parameters.indexOf(token.text);
+        if (index < 0) {
+            m_parameters.append(token.text);
+            index = m_parameters.size() - 1;
+        }
+        expr->parameter = index + 1;
+        return expr;
+    }
+
+    ExprPtr parseParenthesized() {
+        if (peek(1).isWord(u"SELECT"))
+            throwAt(QStringLiteral("unsupported construct \"scalar subquery\""), peek(1).position);
+        take();
+        ExprPtr expr = parseExpr();
+        expectSymbol(u")");
+        return expr;
+    }
+
+    ExprPtr parseCase() {
+        auto expr = makeExpr(Expr::Kind::Case, take().position);
+        if (!peek().isWord(u"WHEN")) {
+            expr->caseHasOperand = true;
+            expr->operands.push_back(parseExpr());
+        }
+        do {
+            expectWord(u"WHEN");
+            expr->operands.push_back(parseExpr());
+            expectWord(u"THEN");
+            expr->operands.push_back(parseExpr());
+        } while (peek().isWord(u"WHEN"));
+        if (acceptWord(u"ELSE")) {
+            expr->caseHasElse = true;
+            expr->operands.push_back(parseExpr());
+        }
+        expectWord(u"END");
+        return expr;
+    }
+
+    bool outerJoinMarkAhead() {
+        return peek().isSymbol(u"(") && peek(1).isSymbol(u"+") && peek(2).isSymbol(u")");
+    }
+
+    ExprPtr parseNameOrCall() {
+        const Token first = peek();
+        const QStringList name = parseDottedName();
+        if (outerJoinMarkAhead()) {
+            auto expr = makeExpr(Expr::Kind::Name, first.position);
+            expr->name = name;
+            take();
+            take();
+            take();
+            expr->outerJoinMark = true;
+            return expr;
+        }
+        if (!peek().isSymbol(u"(")) {
+            auto expr = makeExpr(Expr::Kind::Name, first.position);
+            expr->name = name;
+            return expr;
+        }
+        const bool builtin = name.size() == 1 && first.kind == TokenKind::Word;
+        if (builtin && !builtinFunctions().contains(name.first()))
+            throwAt(QStringLiteral("unsupported construct \"%1\"").arg(name.first()),
+                    first.position);
+        auto expr = makeExpr(builtin ? Expr::Kind::Function : Expr::Kind::Routine, first.position,
+                             builtin ? name.first() : QString());
+        expr->name = name;
+        take();
+        if (builtin && name.first() == u"COUNT" && peek().isSymbol(u"*")) {
+            take();
+            expr->starArgument = true;
+        } else if (!peek().isSymbol(u")")) {
+            do
+                expr->operands.push_back(parseExpr());
+            while (acceptSymbol(u","));
+        }
+        expectSymbol(u")");
+        if (builtin)
+            checkArity(*expr);
+        return expr;
+    }
+
+    void checkArity(const Expr& call) {
+        const Arity arity = builtinFunctions().value(call.text);
+        const int count = call.starArgument ? 1 : int(call.operands.size());
+        if (count < arity.min || (arity.max >= 0 && count > arity.max))
+            throwAt(QStringLiteral("wrong number of arguments to %1").arg(call.text),
+                    call.position);
+    }
+
+    std::vector<ExprPtr> parseBlockCalls() {
+        take();
+        std::vector<ExprPtr> calls;
+        do {
+            const Token first = peek();
+            auto call = makeExpr(Expr::Kind::Routine, first.position);
+            call->name = parseDottedName();
+            if (acceptSymbol(u"(")) {
+                do
+                    call->operands.push_back(parseExpr());
+                while (acceptSymbol(u","));
+                expectSymbol(u")");
+            }
+            expectSymbol(u";");
+            calls.push_back(std::move(call));
+        } while (!peek().isWord(u"END"));
+        take();
+        acceptSymbol(u";");
+        expectEnd();
+        return calls;
+    }
+
+    void parseSetRole(Statement& statement) {
+        take();
+        if (!peek().isWord(u"ROLE")) {
+            const Token& token = peek();
+            if (token.kind == TokenKind::Word)
+                throwAt(QStringLiteral("unsupported construct \"SET %1\"").arg(token.text),
+                        token.position);
+            fail(QStringLiteral("ROLE"));
+        }
+        // From here on the text holds the password: errors say where, never what.
+        m_secret = true;
+        take();
+        statement.role = parseName();
+        expectWord(u"IDENTIFIED");
+        expectWord(u"BY");
+        const Token& password = peek();
+        if (password.kind == TokenKind::Word)
+            statement.rolePassword = take().spelling;
+        else if (password.kind == TokenKind::QuotedName)
+            statement.rolePassword = take().text;
+        else
+            fail(QString());
+        acceptSymbol(u";");
+        expectEnd();
+    }
+
+    OracleLexer m_lexer;
+    std::deque<Token> m_ahead;
+    std::vector<Token> m_taken;
+    QStringList m_parameters;
+    bool m_secret = false;
+};
+
+} // namespace
+
+Statement parseOracleStatement(const QString& sql) {
+    return Parser(sql).parseStatement();
+}
+
+} // namespace dbaccess::sqlite
