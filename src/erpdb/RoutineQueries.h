@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Statement.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_value;
+
+namespace erpdb {
+
+// The reads of the server routines. They run on a read-only connection of their own to the
+// session's file, opened at the first call, so that their prepared statements can be kept
+// for the whole session (the report calls the routines once per row) without ever holding
+// the session's own connection open. They see what is committed in the file.
+class RoutineQueries {
+public:
+    explicit RoutineQueries(QString databasePath);
+    ~RoutineQueries();
+    RoutineQueries(const RoutineQueries&) = delete;
+    RoutineQueries& operator=(const RoutineQueries&) = delete;
+
+    // Whether the user (upper case) may see the company.
+    bool companyPermitted(const QString& user, sqlite3_value* company);
+    // Acronyms of the destinations that every side in `sides` ("A", "B" or "AB") of the
+    // slaughter record was classified fit for and that the entry lot is not barred from,
+    // in destination order, separated by " / "; nothing when there is none.
+    std::optional<QString> conformingDestinations(sqlite3_value* slaughterRecord,
+                                                  const QString& sides, sqlite3_value* entryLot);
+    // Numbers of the order's invoices that are not cancelled, in ascending order,
+    // separated by ", "; nothing when there is none.
+    std::optional<QString> orderInvoices(sqlite3_value* order);
+
+private:
+    struct Connection;
+    Statement& prepared(std::unique_ptr<Statement>& slot, const char* sql);
+
+    QString m_databasePath;
+    std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<Statement> m_companyPermission;
+    std::unique_ptr<Statement> m_conformingDestinations;
+    std::unique_ptr<Statement> m_orderInvoices;
+};
+
+} // namespace erpdb
