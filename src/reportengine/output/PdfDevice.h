@@ -10,9 +10,9 @@ namespace reportengine {
 // embedded (as subsets) so the file prints the same anywhere.
 class PdfDevice {
 public:
-    // 25,400 dots per inch makes one device unit exactly one µm, so every position of the
-    // page model lands on the PDF without rounding.
-    static constexpr int Resolution = 25400;
+    // Positions reach the writer as floating point, so they land exactly at any resolution;
+    // a finer one only makes the writer slower.
+    static constexpr int Resolution = 1200;
 
     explicit PdfDevice(QString fileName) : m_fileName(std::move(fileName)) {}
 

@@ -12,9 +12,6 @@ QFont toQFont(const FontSpec& spec) {
     font.setPointSizeF(spec.pointSize);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
-    // Unhinted advances follow the font's design widths, the same widths the lines were
-    // measured with, so a text that fitted its box when measured still fits on screen.
-    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
