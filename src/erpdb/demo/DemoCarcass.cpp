@@ -65,7 +65,9 @@ qint64 CarcassWriter::writeRecord(const Carcass& carcass) {
         m_tables.dia.insert(
             {*dia, QString::number(105500000000000LL + qint64(m_random.next() % 1000000000))});
     }
-    const QString earTag = QString::number(76000000000000LL + qint64(m_random.next() % 1000000000));
+    // SISBOV ear tags: the country code 076 and twelve digits.
+    const QString earTag = QStringLiteral("076%1").arg(qint64(m_random.next() % 1000000000000), 12,
+                                                       10, QLatin1Char('0'));
     const qint64 record = m_tables.registroAbate.nextId();
     m_tables.registroAbate.insert({record, carcass.company, carcass.lot, carcass.sequence,
                                    demoDateTime(carcass.slaughterDay), dia, earTag,

@@ -25,7 +25,8 @@ void ReceivingDock::receive(const DemoCompany& company, QDate day, int dayIndex,
         carcass.lotDestination = destination.value_or(destination::mercadoInterno);
         carcass.sequence = m_random.between(1, 900);
         carcass.slaughterDay = day.addDays(-1);
-        carcass.hasDia = m_random.chance(0.8);
+        // One carcass in three comes without its identification document, only its ear tag.
+        carcass.hasDia = received % 3 != 0;
         carcass.railA = company.rails[m_random.between(0, int(company.rails.size()) - 1)];
         const qint64 record = m_carcasses.writeRecord(carcass);
         m_carcasses.writeQuarters(record, carcass, dayIndex + 1, store, reception);

@@ -55,14 +55,14 @@ std::vector<LoadingDock::Order> LoadingDock::planOrders(QDate day,
         order.firstSecond =
             firstLoadingSecond + int(index) * loadingWindowSeconds / int(orders.size());
         order.secondsPerPiece = std::clamp(secondsPerTruck / pieces, 8, 40);
-        // Two loads of the same qualification sometimes leave on one packing list; a few
-        // clients fetch their load themselves, without one.
+        // Two loads of the same qualification sometimes leave on one packing list; one client
+        // in twenty fetches its load itself, without one.
         const Order* previous = index > 0 ? &orders[index - 1] : nullptr;
         if (previous && previous->packingList &&
             previous->quarters.front().destination == order.quarters.front().destination &&
             m_random.chance(0.3)) {
             order.packingList = previous->packingList;
-        } else if (!m_random.chance(0.05)) {
+        } else if (m_ordersPlanned++ % 20 != 3) {
             order.packingList = m_tables.romaneio.nextId();
             m_tables.romaneio.insert({*order.packingList, demoDateTime(day)});
         }
@@ -77,8 +77,8 @@ void LoadingDock::writeOrder(const DemoCompany& company, QDate day, const Order&
                                                                    : m_catalog.domesticClients);
     m_tables.pedido.insert({orderKey, company.firstOrderNumber + m_ordersOfCompany[company.code]++,
                             company.code, client, demoDateTime(day), order.packingList});
-    // Now and then an invoice is cancelled and issued again.
-    if (m_random.chance(0.02))
+    // One invoice in fifty, the plant's first among them, is cancelled and issued again.
+    if (orderKey % 50 == 1)
         writeInvoice(company, day, orderKey, true);
     writeInvoice(company, day, orderKey, false);
 

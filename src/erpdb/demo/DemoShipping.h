@@ -43,6 +43,7 @@ private:
     DemoRandom& m_random;
     std::map<int, qint64> m_ordersOfCompany;
     std::map<int, qint64> m_invoicesOfCompany;
+    qint64 m_ordersPlanned = 0;
     qint64 m_offalBoxesLabelled = 0; // offal boxes are labelled from a series of their own
 };
 
