@@ -1,0 +1,71 @@
+#include "SqliteSession.h"
+
+#include "OracleFunctions.h"
+#include "SqliteBinding.h"
+#include "SqliteCatalog.h"
+#include "SqliteDatabase.h"
+#include "SqliteExtension.h"
+#include "SqliteResult.h"
+#include "SqliteStatement.h"
+#include "Translator.h"
+#include "dbaccess/DbError.h"
+
+#include <sqlite3.h>
+
+namespace dbaccess::sqlite {
+
+namespace {
+
+class SqliteSession final : public DriverSession {
+public:
+    explicit SqliteSession(const ConnectSettings& settings)
+        : m_db(openDatabaseFile(settings.database)),
+          m_clock(registerOracleFunctions(m_db.get(), settings.userName)),
+          m_extension(installedExtension()), m_catalog(m_db.get()), m_translations(m_catalog) {
+        if (m_extension)
+            m_extension->openSession(m_db.get(), settings);
+    }
+
+    Table query(const QString& sql, const Params& params) override {
+        const Translation translation = m_translations.translate(sql);
+        if (translation.kind != Translation::Kind::Select)
+            throw DbError(QStringLiteral("The statement returns no rows; run it with execute"));
+        m_clock->start();
+        SqliteStatement statement(m_db.get(), translation.statements.first());
+        bindParams(statement, translation.paramNames, params);
+        return readTable(statement);
+    }
+
+    qint64 execute(const QString& sql, const Params& params) override {
+        const Translation translation = m_translations.translate(sql);
+        if (translation.kind == Translation::Kind::SetRole) {
+            // A file without an extension has no roles to enable.
+            if (m_extension)
+                m_extension->setRole(m_db.get(), translation.role, translation.rolePassword);
+            return 0;
+        }
+        m_clock->start();
+        for (const QString& text : translation.statements) {
+            SqliteStatement statement(m_db.get(), text);
+            bindParams(statement, translation.paramNames, params);
+            statement.run();
+        }
+        return translation.kind == Translation::Kind::Statement ? sqlite3_changes64(m_db.get()) : 0;
+    }
+
+private:
+    // Declared first so that it is closed last.
+    DatabaseHandle m_db;
+    std::shared_ptr<StatementClock> m_clock;
+    std::shared_ptr<SqliteExtension> m_extension;
+    SqliteCatalog m_catalog;
+    TranslationCache m_translations;
+};
+
+} // namespace
+
+std::unique_ptr<DriverSession> openSession(const ConnectSettings& settings) {
+    return std::make_unique<SqliteSession>(settings);
+}
+
+} // namespace dbaccess::sqlite

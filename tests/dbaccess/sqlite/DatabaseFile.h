@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace dbaccess::sqlite::test {
+
+// A real SQLite file in a private temporary folder, built by plain SQL statements and
+// removed with the folder.
+class DatabaseFile {
+public:
+    // Runs the statements on a new file; throws DbError when one fails.
+    explicit DatabaseFile(const QStringList& statements = {});
+
+    QString path() const { return m_dir.filePath(QStringLiteral("plant.db")); }
+    const QTemporaryDir& dir() const { return m_dir; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace dbaccess::sqlite::test
