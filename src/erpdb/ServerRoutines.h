@@ -9,7 +9,7 @@ class SessionState;
 // Registers the ERP's server routines on the session's connection as SQL functions named by
 // their full upper-case Oracle name, as the embedded driver calls them
 // ("ZELTA.PKG_ZELTA.GET_EMPRESA"()):
-//   ZELTA.PKG_ZELTA.SET_EMPRESA(company)   makes the company the session company; NULL
+//   ZELTA.PKG_ZELTA.SET_EMPRESA(company)   makes the company (NULL: 0) the session company
 //   ZELTA.PKG_ZELTA.GET_EMPRESA()          the session company, 0 before any was set
 //   ZELTA.SET_NLS_PARAMETERS()             sets the session's language parameters; NULL
 //   ZELTA.PERMISSAO_EMPRESA(company)       1 when the session user may see it, else 0

@@ -3,6 +3,7 @@
 #include "SessionState.h"
 #include "SessionTables.h"
 
+#include <cstring>
 #include <sqlite3.h>
 #include <strings.h>
 

@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
-#include <memory>
 
 struct sqlite3;
 
