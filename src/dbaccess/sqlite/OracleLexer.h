@@ -33,7 +33,8 @@ public:
     explicit OracleLexer(const QString& sql);
     // Throws DbError on text that is no token.
     Token next();
-    SourcePosition position() const { return m_position; }
+    // Where the token being read starts, also after next() has thrown.
+    SourcePosition tokenStart() const { return m_start; }
 
 private:
     QChar peek(int ahead = 0) const;

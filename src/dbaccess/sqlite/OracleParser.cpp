@@ -156,7 +156,7 @@ private:
         try {
             return m_lexer.next();
         } catch (const std::exception&) {
-            throwAt(QStringLiteral("invalid SET ROLE statement"), m_lexer.position());
+            throwAt(QStringLiteral("invalid SET ROLE statement"), m_lexer.tokenStart());
         }
     }
 
