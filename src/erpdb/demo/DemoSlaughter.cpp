@@ -20,12 +20,11 @@ SlaughterFloor::SlaughterFloor(DemoTables& tables, DemoRandom& random, CarcassWr
 void SlaughterFloor::slaughter(const DemoCompany& company, QDate day, int dayIndex, int head,
                                ColdStore& store) {
     int sequence = 0;
-    int lotSequence = 0;
     while (sequence < head) {
         const int lotSize = std::min(head - sequence, m_random.between(15, 40));
         const qint64 lot = m_tables.loteAbate.nextId();
         const qint64 destination = lotDestination();
-        m_tables.loteAbate.insert({lot, ++lotSequence, destination});
+        m_tables.loteAbate.insert({lot, ++m_lotsOfCompany[company.code], destination});
         for (int animal = 0; animal < lotSize; ++animal)
             writeAnimal(company, day, dayIndex, lot, destination, ++sequence, store);
     }

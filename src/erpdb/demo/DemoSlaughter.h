@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <map>
 
 namespace erpdb::demo {
 
@@ -27,6 +28,7 @@ private:
     DemoTables& m_tables;
     DemoRandom& m_random;
     CarcassWriter& m_carcasses;
+    std::map<int, int> m_lotsOfCompany; // lots are numbered on from day to day
 };
 
 } // namespace erpdb::demo
