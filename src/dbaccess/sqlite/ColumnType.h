@@ -11,7 +11,8 @@ namespace dbaccess::sqlite {
 // The field type of a column declared with an Oracle type ("NUMBER(12,3)", "VARCHAR2(60)",
 // "DATE", "BLOB"), after the connection's data-type map: decimals read as floats, whole
 // numbers of up to 8 digits as integers, wider or unconstrained numbers as floats, dates as
-// date-times. Nullopt when the declaration names no type we know.
+// date-times. SQLite's own INTEGER, REAL and TEXT read as integer, float and text.
+// Nullopt when the declaration names no type we know.
 std::optional<CatalogColumn> columnTypeFromDeclaration(QStringView declared);
 
 // The field type of a computed column, from the SQLite values it holds: numbers read as

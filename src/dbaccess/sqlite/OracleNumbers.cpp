@@ -19,6 +19,10 @@ constexpr double integerLimit = 9223372036854775808.0;
     throw DbError(QStringLiteral("ORA-01722: invalid number"));
 }
 
+[[noreturn]] void throwInvalidMask() {
+    throw DbError(QStringLiteral("ORA-01481: invalid number format model"));
+}
+
 bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
@@ -116,12 +120,12 @@ std::optional<OracleNumber> parseOracleNumber(QStringView text) {
 
 QString formatOracleNumber(double value, QStringView mask) {
     if (mask.isEmpty())
-        throw DbError(QStringLiteral("ORA-01481: invalid number format model"));
+        throwInvalidMask();
     qsizetype firstZero = -1;
     for (qsizetype i = 0; i < mask.size(); ++i) {
         const QChar c = mask.at(i);
         if (c != QLatin1Char('0') && c != QLatin1Char('9'))
-            throw DbError(QStringLiteral("ORA-01481: invalid number format model"));
+            throwInvalidMask();
         if (c == QLatin1Char('0') && firstZero < 0)
             firstZero = i;
     }
