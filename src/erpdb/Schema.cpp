@@ -69,8 +69,7 @@ CREATE TABLE "ZELTA_MAT.ENDERECO_ALMOXARIFADO" (
     DESCRICAO VARCHAR2(40)
 ) WITHOUT ROWID;
 
--- Families of products; the traceability reference names the quarter group
--- (1 traseiro, 2 ponta de agulha, 3 dianteiro).
+-- Product families; the traceability reference: 1 traseiro, 2 ponta de agulha, 3 dianteiro.
 CREATE TABLE "ZELTA_PCP.FAMILIA" (
     ID_FAMILIA NUMBER(10) PRIMARY KEY,
     CODIGO_FAMILIA NUMBER(10) NOT NULL,
@@ -99,8 +98,7 @@ CREATE TABLE "ZELTA_PCP.LINHA_PRODUCAO" (
 ) WITHOUT ROWID;
 CREATE INDEX "ZELTA_PCP.LINHA_PRODUCAO_EMPRESA" ON "ZELTA_PCP.LINHA_PRODUCAO" (CODIGO_EMPRESA);
 
--- Entry lots: one box of product with its weight, origin and inspection code. A quarter's
--- own entry lot and the entry lot shipped on an order item share the box number.
+-- Entry lots: boxes with weight, origin and SIF; a quarter's own and its shipped lot share a box.
 CREATE TABLE "ZELTA_PCP.LOTE_ENTRADA" (
     ID_LOTE_ENTRADA NUMBER(10) PRIMARY KEY,
     NUMERO_CAIXA NUMBER(12),
@@ -168,8 +166,7 @@ CREATE TABLE "ZELTA_PEC.PARAMETROS" (
     UTILIZA_DESCLASSIFICACAO_BANDA NUMBER(1)
 ) WITHOUT ROWID;
 
--- One slaughtered animal: day, sequence, lot, ear tag, classification, final destination
--- and warehouse location of each side.
+-- Slaughtered animals: date, sequence, lot, ear tag, classification, destination, rail per side.
 CREATE TABLE "ZELTA_PEC.REGISTRO_ABATE" (
     ID_REGISTRO_ABATE NUMBER(10) PRIMARY KEY,
     CODIGO_EMPRESA NUMBER(10),
