@@ -13,6 +13,8 @@
 #include "erpdb/ErpDatabase.h"
 #include "erpdb/Statement.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +33,8 @@ void checkOptions(const DemoOptions& options) {
     };
     if (options.path.isEmpty())
         refuse(QStringLiteral("no database file given"));
+    if (QFileInfo::exists(options.path))
+        refuse(QStringLiteral("%1 already exists").arg(options.path));
     if (options.days < 1)
         refuse(QStringLiteral("the number of days must be at least 1"));
     if (options.headPerDay < 2)
@@ -87,6 +91,20 @@ void writeLogins(sqlite3* db, const DemoOptions& options, const DemoCatalog& cat
     grantCompany(db, options.operatorUser, catalog.companies.front().code);
 }
 
+DemoSummary buildPlant(const DemoOptions& options) {
+    ErpDatabase database = createDatabase(options.path);
+    sqlite3* db = database.handle();
+    execute(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-65536;"
+                "PRAGMA temp_store=MEMORY; PRAGMA locking_mode=EXCLUSIVE");
+    Transaction transaction(db);
+    DemoTables tables(db);
+    const DemoCatalog catalog = writeCatalog(tables);
+    writeDays(tables, catalog, options);
+    writeLogins(db, options, catalog);
+    transaction.commit();
+    return tables.summary();
+}
+
 } // namespace
 
 qint64 DemoSummary::rows(const QString& table) const {
@@ -106,22 +124,13 @@ qint64 DemoSummary::totalRows() const {
 
 DemoSummary generateDemoPlant(const DemoOptions& options) {
     checkOptions(options);
-    ErpDatabase database = createDatabase(options.path);
-    sqlite3* db = database.handle();
-    // The file is new and built in one go: if the build fails, the caller removes it.
-    execute(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-65536;"
-                "PRAGMA temp_store=MEMORY; PRAGMA locking_mode=EXCLUSIVE");
-    Transaction transaction(db);
-    DemoSummary summary;
-    {
-        DemoTables tables(db);
-        const DemoCatalog catalog = writeCatalog(tables);
-        writeDays(tables, catalog, options);
-        writeLogins(db, options, catalog);
-        summary = tables.summary();
+    try {
+        return buildPlant(options);
+    } catch (...) {
+        // Built without a journal, a failed plant cannot be rolled back: it goes entirely.
+        QFile::remove(options.path);
+        throw;
     }
-    transaction.commit();
-    return summary;
 }
 
 } // namespace erpdb
