@@ -103,14 +103,18 @@ void concat(sqlite3_context* context, int argc, sqlite3_value** argv) {
     resultText(context, text);
 }
 
+// UPPER and LOWER fold every letter Unicode knows, accented ones included.
+void resultFolded(sqlite3_context* context, sqlite3_value* value, QString (*fold)(const QString&)) {
+    const std::optional<QString> text = implicitText(value);
+    resultText(context, text ? fold(*text) : std::optional<QString>());
+}
+
 void upper(sqlite3_context* context, int, sqlite3_value** argv) {
-    const std::optional<QString> text = implicitText(argv[0]);
-    resultText(context, text ? text->toUpper() : std::optional<QString>());
+    resultFolded(context, argv[0], [](const QString& text) { return text.toUpper(); });
 }
 
 void lower(sqlite3_context* context, int, sqlite3_value** argv) {
-    const std::optional<QString> text = implicitText(argv[0]);
-    resultText(context, text ? text->toLower() : std::optional<QString>());
+    resultFolded(context, argv[0], [](const QString& text) { return text.toLower(); });
 }
 
 // like(pattern, value[, escape]), the function behind "value LIKE pattern [ESCAPE e]".
