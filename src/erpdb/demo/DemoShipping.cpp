@@ -39,7 +39,7 @@ std::vector<LoadingDock::Order> LoadingDock::planOrders(QDate day,
                                                         std::span<const StockQuarter> quarters) {
     std::vector<Order> orders;
     for (std::size_t first = 0; first < quarters.size();) {
-        std::size_t size = std::size_t(m_random.between(160, 420));
+        const auto size = std::size_t(m_random.between(160, 420));
         std::size_t last = first;
         while (last < quarters.size() && last - first < size &&
                quarters[last].destination == quarters[first].destination)
