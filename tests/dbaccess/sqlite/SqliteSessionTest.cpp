@@ -4,6 +4,7 @@
 #include "dbaccess/sqlite/SqliteExtension.h"
 
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
