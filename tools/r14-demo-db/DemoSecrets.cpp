@@ -1,6 +1,7 @@
 #include "DemoSecrets.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -18,12 +19,21 @@ QString randomSecret() {
 
 } // namespace
 
-QString demoSecret(const char* environmentVariable) {
+QString demoSecret(const char* environmentVariable, SecretUse use) {
     const QString given = qEnvironmentVariable(environmentVariable);
     if (given.isEmpty())
         return randomSecret();
-    if (given.contains(QLatin1Char('\r')) || given.contains(QLatin1Char('\n')))
+    const bool breaksTheLine =
+        given.contains(QLatin1Char('\r')) || given.contains(QLatin1Char('\n'));
+    if (breaksTheLine)
         throw std::runtime_error(std::string(environmentVariable) +
                                  " must not contain a line break");
+    // The role password becomes a quoted name in the statement that enables the role.
+    const bool breaksTheRoleStatement = std::any_of(given.begin(), given.end(), [](QChar c) {
+        return c.isSpace() || c == QLatin1Char('"') || c == QLatin1Char(';');
+    });
+    if (use == SecretUse::Role && breaksTheRoleStatement)
+        throw std::runtime_error(std::string(environmentVariable) +
+                                 " must not contain blanks, double quotes or semicolons");
     return given;
 }

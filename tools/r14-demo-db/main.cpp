@@ -48,8 +48,8 @@ int buildPlant(const DemoDbArguments& arguments, QTextStream& out) {
     options.seed = arguments.seed;
     options.firstDay = arguments.firstDay.isValid() ? arguments.firstDay
                                                     : QDate::currentDate().addDays(-arguments.days);
-    options.password = demoSecret("R14_DEMO_PASSWORD");
-    options.rolePassword = demoSecret("R14_DEMO_ROLE_PASSWORD");
+    options.password = demoSecret("R14_DEMO_PASSWORD", SecretUse::Login);
+    options.rolePassword = demoSecret("R14_DEMO_ROLE_PASSWORD", SecretUse::Role);
 
     QElapsedTimer timer;
     timer.start();

@@ -167,6 +167,31 @@ TEST(DemoDbTool, RefusesBadArgumentsWithoutWritingAnything) {
     }
 }
 
+TEST(DemoDbTool, RefusesPasswordsTheSessionCouldNotUseWithoutShowingThem) {
+    const struct {
+        const char* variable;
+        const char* value;
+    } cases[] = {
+        {"R14_DEMO_PASSWORD", "linha\r\nROLE PASSWORD=outra"},
+        {"R14_DEMO_ROLE_PASSWORD", "papel com brancos"},
+        {"R14_DEMO_ROLE_PASSWORD", "papel\"aspas"},
+        {"R14_DEMO_ROLE_PASSWORD", "papel;DROP"},
+    };
+    for (const auto& wrong : cases) {
+        QTemporaryDir dir;
+        QProcessEnvironment environment = withGivenPasswords();
+        environment.insert(QString::fromLatin1(wrong.variable), QString::fromUtf8(wrong.value));
+        const ToolRun run = runTool(
+            tinyPlant(dir.filePath(QStringLiteral("p.db")), dir.filePath(QStringLiteral("c.txt"))),
+            environment);
+        EXPECT_EQ(run.exitCode, 1) << wrong.value;
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(wrong.variable))) << wrong.value;
+        EXPECT_FALSE(run.err.contains(QString::fromUtf8(wrong.value))) << wrong.value;
+        EXPECT_FALSE(run.out.contains(QString::fromUtf8(wrong.value))) << wrong.value;
+        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << wrong.value;
+    }
+}
+
 TEST(DemoDbTool, LeavesAnExistingDatabaseAlone) {
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("plant.db"));
