@@ -66,8 +66,12 @@ protected:
     static inline double s_linha = 0;
 };
 
+// The slaughter-date column carries the bound date; with the filter off it is a null typed as
+// text, as the run binds it.
 TEST_F(R14ReportQuery, ReturnsRowsWithThe32RecordColumnsInOrder) {
-    auto query = report(filters());
+    ReportFilters f = filters();
+    f.abate = plantDays();
+    auto query = report(f);
     ASSERT_GT(query->recordCount(), 0);
     const auto record = R14Records::Relatorio();
     ASSERT_EQ(query->fieldCount(), int(record.size()));
