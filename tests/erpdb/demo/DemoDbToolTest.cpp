@@ -90,7 +90,8 @@ TEST(DemoDbTool, WritesThePlantAndAConnectionFileOnlyItsOwnerCanRead) {
                QStringLiteral("\r\nDEFAULT COMPANY=1\r\nROLE PASSWORD=") + givenRolePassword +
                QStringLiteral("\r\n"))
                   .toUtf8());
-    EXPECT_TRUE(run.out.contains(QStringLiteral("ZELTA_PCP.QUARTEIO")));
+    for (const char* line : {"ZELTA_PCP.QUARTEIO", "Total rows", "Build time: ", "File size: "})
+        EXPECT_TRUE(run.out.contains(QString::fromLatin1(line))) << line;
     EXPECT_TRUE(run.out.contains(connection));
     for (const QString& secret : {givenPassword, givenRolePassword}) {
         EXPECT_FALSE(run.out.contains(secret));
