@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStringTokenizer>
+#include <algorithm>
 
 namespace reportengine {
 
@@ -36,6 +37,7 @@ void PagePainter::paint(QPainter& painter, const Page& page) {
     m_scale = painter.device()->logicalDpiX() / MicrometresPerInch;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    m_textPen = false;
     for (const PaintItem& item : page.paintOrder) {
         switch (item.kind) {
         case PrimitiveKind::Text:
@@ -61,22 +63,37 @@ QRectF PagePainter::toDevice(const Box& box) const {
 
 // A clipped text only pays for a clip region when some line is wider than its box or the
 // lines run below it; report cells are sized to fit, so that is the rare case.
-bool PagePainter::overflows(const TextRun& run) {
-    const qreal boxWidth = run.box.width * m_scale;
-    bool wider = false;
-    int lines = 0;
-    forEachLine(run.text, [&](const QString& line, int) {
-        ++lines;
-        wider = wider || m_shapes.line(run.font, line).width > boxWidth;
-    });
-    return wider || qint64(lines) * m_document.font(run).lineHeight > run.box.height;
+bool PagePainter::overflows(const TextRun& run, qreal widest, int lines) const {
+    return widest > run.box.width * m_scale ||
+           qint64(lines) * m_document.font(run).lineHeight > run.box.height;
+}
+
+void PagePainter::usePenFor(QPainter& painter, const TextRun& run) {
+    // Nearly every text is black: setting the same pen again for each one costs time.
+    if (m_textPen && m_textColour == run.colour)
+        return;
+    painter.setPen(QColor::fromRgba(run.colour));
+    m_textPen = true;
+    m_textColour = run.colour;
 }
 
 void PagePainter::drawText(QPainter& painter, const TextRun& run) {
     if (run.text.isEmpty())
         return;
-    painter.setPen(QColor::fromRgba(run.colour));
-    const bool clip = run.clipped && overflows(run);
+    usePenFor(painter, run);
+    const bool oneLine = !run.text.contains(u'\n');
+    qreal widest = 0;
+    int lines = 0;
+    if (oneLine) {
+        widest = m_shapes.line(run.font, run.text).width;
+        lines = 1;
+    } else if (run.clipped) {
+        forEachLine(run.text, [&](const QString& line, int) {
+            widest = std::max(widest, m_shapes.line(run.font, line).width);
+            ++lines;
+        });
+    }
+    const bool clip = run.clipped && overflows(run, widest, lines);
     if (clip) {
         painter.save();
         painter.setClipRect(toDevice(run.box), Qt::IntersectClip);
@@ -106,11 +123,12 @@ void PagePainter::drawTextLine(QPainter& painter, const QString& text, const Tex
         painter.drawGlyphRun(origin, glyphs);
 }
 
-void PagePainter::drawRect(QPainter& painter, const Rect& rect) const {
+void PagePainter::drawRect(QPainter& painter, const Rect& rect) {
     const QRectF box = toDevice(rect.box);
     if (visible(rect.fill))
         painter.fillRect(box, QColor::fromRgba(rect.fill));
     if (visible(rect.border) && rect.borderWidth > 0) {
+        m_textPen = false;
         painter.setPen(QPen(QColor::fromRgba(rect.border), rect.borderWidth * m_scale,
                             Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
@@ -118,7 +136,8 @@ void PagePainter::drawRect(QPainter& painter, const Rect& rect) const {
     }
 }
 
-void PagePainter::drawLine(QPainter& painter, const Line& line) const {
+void PagePainter::drawLine(QPainter& painter, const Line& line) {
+    m_textPen = false;
     painter.setPen(
         QPen(QColor::fromRgba(line.colour), line.width * m_scale, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(line.from.x * m_scale, line.from.y * m_scale),

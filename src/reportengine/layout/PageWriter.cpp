@@ -1,0 +1,113 @@
+#include "PageWriter.h"
+
+#include "reportengine/fill/PrimitiveLists.h"
+#include "reportengine/fill/TextValue.h"
+
+namespace reportengine {
+
+PageWriter::PageWriter(Document& document, const Box& printable, Micrometres footerHeight)
+    : m_document(document), m_printable(printable), m_footerHeight(footerHeight) {}
+
+void PageWriter::openPage() {
+    Page page;
+    page.number = m_document.pageCount() + 1;
+    m_document.pages.push_back(std::move(page));
+    m_pageNumbers.emplace_back();
+    m_y = m_bodyStart = m_printable.top;
+    m_breakPoints.clear();
+}
+
+void PageWriter::place(const Fragment& fragment) {
+    placeAt(fragment, m_y);
+    m_breakPoints.push_back(m_y);
+    for (Micrometres point : fragment.breakPoints)
+        m_breakPoints.push_back(m_y + point);
+    m_y += fragment.height;
+}
+
+void PageWriter::placeAt(const Fragment& fragment, Micrometres top) {
+    Page& current = page();
+    const auto firstText = std::uint32_t(current.texts.size());
+    primitives::appendMoved(current, fragment, 0, top);
+    for (const PageNumberRef& ref : fragment.pageNumbers) {
+        const PageNumberRef placed{firstText + ref.text, ref.variable};
+        current.texts[placed.text].text =
+            pageNumberText(*placed.variable, current.number, current.number);
+        m_pageNumbers.back().push_back(placed);
+    }
+}
+
+PageWriter::Marker PageWriter::mark() const {
+    const Page& current = m_document.pages.back();
+    return {pageIndex(),
+            m_y,
+            current.texts.size(),
+            current.rects.size(),
+            current.lines.size(),
+            current.images.size(),
+            current.paintOrder.size(),
+            m_pageNumbers.back().size()};
+}
+
+bool PageWriter::isBodyStart(const Marker& marker) const {
+    return marker.page == pageIndex() && marker.y == m_bodyStart;
+}
+
+Fragment PageWriter::cut(const Marker& marker) {
+    Page& current = page();
+    Fragment taken;
+    taken.height = m_y - marker.y;
+    Page tail;
+    tail.paintOrder.assign(current.paintOrder.begin() + marker.paintOrder,
+                           current.paintOrder.end());
+    for (PaintItem& item : tail.paintOrder) {
+        switch (item.kind) {
+        case PrimitiveKind::Text:
+            item.index -= std::uint32_t(marker.texts);
+            break;
+        case PrimitiveKind::Rect:
+            item.index -= std::uint32_t(marker.rects);
+            break;
+        case PrimitiveKind::Line:
+            item.index -= std::uint32_t(marker.lines);
+            break;
+        case PrimitiveKind::Image:
+            item.index -= std::uint32_t(marker.images);
+            break;
+        }
+    }
+    tail.texts.assign(current.texts.begin() + marker.texts, current.texts.end());
+    tail.rects.assign(current.rects.begin() + marker.rects, current.rects.end());
+    tail.lines.assign(current.lines.begin() + marker.lines, current.lines.end());
+    tail.images.assign(current.images.begin() + marker.images, current.images.end());
+    primitives::appendMoved(taken, tail, 0, -marker.y);
+
+    auto& refs = m_pageNumbers.back();
+    for (auto ref = refs.begin() + marker.pageNumbers; ref != refs.end(); ++ref)
+        taken.pageNumbers.push_back({ref->text - std::uint32_t(marker.texts), ref->variable});
+    refs.resize(marker.pageNumbers);
+    for (Micrometres point : m_breakPoints) {
+        if (point > marker.y)
+            taken.breakPoints.push_back(point - marker.y);
+    }
+    std::erase_if(m_breakPoints, [&](Micrometres point) { return point > marker.y; });
+
+    current.paintOrder.resize(marker.paintOrder);
+    current.texts.resize(marker.texts);
+    current.rects.resize(marker.rects);
+    current.lines.resize(marker.lines);
+    current.images.resize(marker.images);
+    m_y = marker.y;
+    return taken;
+}
+
+void PageWriter::patchPageCounts() {
+    const int count = m_document.pageCount();
+    for (int p = 0; p < count; ++p) {
+        Page& current = m_document.pages[p];
+        for (const PageNumberRef& ref : m_pageNumbers[p])
+            current.texts[ref.text].text = pageNumberText(*ref.variable, current.number, count);
+    }
+}
+
+} // namespace reportengine

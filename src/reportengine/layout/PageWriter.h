@@ -1,0 +1,59 @@
+#pragma once
+
+#include "reportengine/fill/Fragment.h"
+#include "reportengine/page/PageModel.h"
+
+#include <vector>
+
+namespace reportengine {
+
+// Lays fragments down the pages of a document, from the top of the printable area to the
+// top of the page footer, and remembers which texts carry the page number.
+class PageWriter {
+public:
+    // A place in the document to which what follows can be taken back (a kept range).
+    struct Marker {
+        int page = -1;
+        Micrometres y = 0;
+        std::size_t texts = 0, rects = 0, lines = 0, images = 0, paintOrder = 0, pageNumbers = 0;
+    };
+
+    PageWriter(Document& document, const Box& printable, Micrometres footerHeight);
+
+    bool hasPage() const { return !m_document.pages.empty(); }
+    int pageIndex() const { return m_document.pageCount() - 1; }
+    Page& page() { return m_document.pages.back(); }
+
+    void openPage();
+    // Where the body of the current page starts, below its header and reprinted headers.
+    void markBodyStart() { m_bodyStart = m_y; }
+    bool isAtBodyStart() const { return m_y == m_bodyStart; }
+    Micrometres bodyBottom() const { return m_printable.bottom() - m_footerHeight; }
+    Micrometres remaining() const { return bodyBottom() - m_y; }
+
+    // Places the fragment at the current position and moves below it.
+    void place(const Fragment& fragment);
+    // Places the fragment with its top at `top`, leaving the current position alone.
+    void placeAt(const Fragment& fragment, Micrometres top);
+
+    Marker mark() const;
+    bool isBodyStart(const Marker& marker) const;
+    // Takes everything placed on the current page since the marker off the page, with
+    // break points between the fragments it was made of.
+    Fragment cut(const Marker& marker);
+
+    // The page counts, known only at the end.
+    void patchPageCounts();
+
+private:
+    Document& m_document;
+    Box m_printable;
+    Micrometres m_footerHeight;
+    Micrometres m_y = 0;
+    Micrometres m_bodyStart = 0;
+    std::vector<std::vector<PageNumberRef>> m_pageNumbers; // per page
+    // Where the current page may be divided again: between the fragments placed on it.
+    std::vector<Micrometres> m_breakPoints;
+};
+
+} // namespace reportengine
