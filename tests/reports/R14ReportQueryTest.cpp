@@ -148,6 +148,31 @@ TEST_F(R14ReportQuery, PackingListFilterKeepsTheRowsOfItsOrders) {
     EXPECT_EQ(filtered->recordCount(), expected);
 }
 
+// Received quarters come from the third branch, whose SIF code is printed with the number
+// format "0000" (a leading sign blank); hiding the conformity empties it for side A quarters
+// cut in the plant only.
+TEST_F(R14ReportQuery, HidingConformityEmptiesItForCutSideAQuartersOnly) {
+    ReportFilters f = filters();
+    f.exibirCamara = false;
+    auto query = report(f);
+    int cutSideA = 0, received = 0, filled = 0;
+    for (query->first(); !query->eof(); query->next()) {
+        const bool fromReception = query->fieldByName(u"CODIGO_SIF"_s).asString().startsWith(u' ');
+        const bool sideA = query->fieldByName(u"BANDA"_s).asString() == u"A"_s;
+        const bool hasStatus = !query->fieldByName(u"STATUS"_s).isNull();
+        received += fromReception ? 1 : 0;
+        if (sideA && !fromReception) {
+            ++cutSideA;
+            EXPECT_FALSE(hasStatus);
+        } else {
+            filled += hasStatus ? 1 : 0;
+        }
+    }
+    EXPECT_GT(cutSideA, 0);
+    EXPECT_GT(received, 0);
+    EXPECT_GT(filled, 0);
+}
+
 TEST_F(R14ReportQuery, WithoutOrderBreakTheOrderColumnsAreZero) {
     ReportFilters f = filters();
     f.quebrarPorPedido = false;
