@@ -5,6 +5,8 @@
 #include <QLatin1StringView>
 #include <span>
 
+namespace R14Records {
+
 // One field of a record that the report's bands read from a query: its name, its type and,
 // for text, its length in characters (0 where the legend leaves it open).
 struct RecordField {
@@ -12,8 +14,6 @@ struct RecordField {
     dbaccess::DataType type;
     int size = 0;
 };
-
-namespace R14Records {
 
 // The report record of ppBDEPipeline1: the columns of Q_Relatorio, positions 0 to 31.
 std::span<const RecordField> Relatorio();
