@@ -44,7 +44,7 @@ QString textLine(const Document& document, const TextRun& text) {
     parts << alignment(text.align);
     if (!text.clipped)
         parts << QStringLiteral("auto");
-    if (qRgb(0, 0, 0) != (text.colour | 0xff000000) || qAlpha(text.colour) != 255)
+    if ((text.colour & 0xffffff) != 0)
         parts << QStringLiteral("colour=") + colour(text.colour);
     QString escaped = text.text;
     escaped.replace(u'\\', QLatin1String("\\\\")).replace(u'\n', QLatin1String("\\n"));
