@@ -86,7 +86,6 @@ struct TableRef {
     QStringList name;               // parts of SCHEMA.NAME; empty for a derived table
     std::unique_ptr<Query> derived; // (SELECT ...)
     QString alias;
-    SourcePosition position;
 
     QString fullName() const { return name.join(u'.'); }
     bool isDual() const { return !derived && (fullName() == u"DUAL" || fullName() == u"SYS.DUAL"); }
@@ -100,7 +99,6 @@ struct QueryBlock {
     std::vector<TableRef> from;
     ExprPtr where;
     std::vector<ExprPtr> groupBy;
-    SourcePosition position;
 };
 
 struct OrderItem {

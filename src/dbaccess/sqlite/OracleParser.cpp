@@ -267,7 +267,6 @@ private:
 
     QueryBlock parseQueryBlock() {
         QueryBlock block;
-        block.position = peek().position;
         expectWord(u"SELECT");
         block.distinct = acceptWord(u"DISTINCT");
         do
@@ -334,7 +333,6 @@ private:
 
     TableRef parseTableRef() {
         TableRef table;
-        table.position = peek().position;
         if (acceptSymbol(u"(")) {
             if (!peek().isWord(u"SELECT"))
                 fail(QStringLiteral("SELECT"));
