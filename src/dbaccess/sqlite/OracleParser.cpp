@@ -1,106 +1,13 @@
 #include "OracleParser.h"
 
 #include "OracleLexer.h"
+#include "OracleVocabulary.h"
 
-#include <QHash>
-#include <QSet>
 #include <deque>
 
 namespace dbaccess::sqlite {
 
 namespace {
-
-// Words that never name a column, table or alias, so that a clause after them is never
-// mistaken for an alias.
-const QSet<QString>& reservedWords() {
-    static const QSet<QString> words = {
-        "ALL",     "AND",    "ANY",       "AS",    "ASC",      "BETWEEN", "BY",     "CASE",
-        "CONNECT", "CROSS",  "DELETE",    "DESC",  "DISTINCT", "ELSE",    "END",    "ESCAPE",
-        "EXISTS",  "FETCH",  "FOR",       "FROM",  "FULL",     "GROUP",   "HAVING", "IN",
-        "INNER",   "INSERT", "INTERSECT", "INTO",  "IS",       "JOIN",    "LEFT",   "LEVEL",
-        "LIKE",    "MINUS",  "NATURAL",   "NOT",   "NULL",     "OFFSET",  "ON",     "OR",
-        "ORDER",   "OUTER",  "OVER",      "PRIOR", "RIGHT",    "ROWNUM",  "SELECT", "SET",
-        "SOME",    "START",  "THEN",      "UNION", "UPDATE",   "USING",   "WHEN",   "WHERE",
-        "WITH"};
-    return words;
-}
-
-// Constructs outside the subset, named in the error when the parser meets them; a longer
-// phrase comes before its prefix.
-const QList<QStringList>& unsupportedPhrases() {
-    static const QList<QStringList> phrases = [] {
-        QList<QStringList> list;
-        for (const char* phrase : {"CONNECT BY",
-                                   "START WITH",
-                                   "HAVING",
-                                   "MINUS",
-                                   "INTERSECT",
-                                   "UNION",
-                                   "LEFT OUTER JOIN",
-                                   "LEFT JOIN",
-                                   "RIGHT OUTER JOIN",
-                                   "RIGHT JOIN",
-                                   "FULL OUTER JOIN",
-                                   "FULL JOIN",
-                                   "INNER JOIN",
-                                   "CROSS JOIN",
-                                   "NATURAL JOIN",
-                                   "JOIN",
-                                   "FOR UPDATE",
-                                   "WITH",
-                                   "EXISTS",
-                                   "PRIOR",
-                                   "ROWNUM",
-                                   "LEVEL",
-                                   "OVER",
-                                   "DISTINCT",
-                                   "ANY",
-                                   "SOME",
-                                   "ALL",
-                                   "ESCAPE",
-                                   "NULLS FIRST",
-                                   "NULLS LAST",
-                                   "OFFSET",
-                                   "FETCH",
-                                   "INSERT",
-                                   "UPDATE",
-                                   "DELETE",
-                                   "MERGE",
-                                   "CREATE",
-                                   "ALTER",
-                                   "DROP",
-                                   "TRUNCATE",
-                                   "GRANT",
-                                   "DECLARE",
-                                   "COMMIT",
-                                   "ROLLBACK",
-                                   "CALL",
-                                   "EXPLAIN",
-                                   "LOCK",
-                                   "USING"})
-            list.append(QString::fromLatin1(phrase).split(u' '));
-        return list;
-    }();
-    return phrases;
-}
-
-struct Arity {
-    int min;
-    int max; // -1: no limit
-};
-
-const QHash<QString, Arity>& builtinFunctions() {
-    static const QHash<QString, Arity> functions = {
-        {"NVL", {2, 2}},       {"DECODE", {3, -1}}, {"TO_CHAR", {1, 2}}, {"TO_DATE", {1, 2}},
-        {"TO_NUMBER", {1, 1}}, {"TRIM", {1, 1}},    {"SUBSTR", {2, 3}},  {"UPPER", {1, 1}},
-        {"LOWER", {1, 1}},     {"COUNT", {1, 1}},   {"SUM", {1, 1}}};
-    return functions;
-}
-
-const QSet<QString>& comparisonOperators() {
-    static const QSet<QString> operators = {"=", "<>", "!=", "^=", "<", "<=", ">", ">="};
-    return operators;
-}
 
 bool isWordish(const Token& token) {
     return token.kind != TokenKind::Symbol && token.kind != TokenKind::End;
@@ -224,7 +131,7 @@ private:
 
     bool isNameToken(const Token& token) const {
         return token.kind == TokenKind::QuotedName ||
-               (token.kind == TokenKind::Word && !reservedWords().contains(token.text));
+               (token.kind == TokenKind::Word && !isReservedWord(token.text));
     }
 
     QString parseName() {
@@ -384,7 +291,7 @@ private:
     ExprPtr parsePredicate() {
         ExprPtr left = parseAdditive();
         const Token& token = peek();
-        if (token.kind == TokenKind::Symbol && comparisonOperators().contains(token.text)) {
+        if (token.kind == TokenKind::Symbol && isComparisonOperator(token.text)) {
             const Token op = take();
             return binary(op.text, std::move(left), parseAdditive(), op.position);
         }
@@ -562,7 +469,7 @@ private:
             return expr;
         }
         const bool builtin = name.size() == 1 && first.kind == TokenKind::Word;
-        if (builtin && !builtinFunctions().contains(name.first()))
+        if (builtin && !builtinArity(name.first()))
             throwAt(QStringLiteral("unsupported construct \"%1\"").arg(name.first()),
                     first.position);
         auto expr = makeExpr(builtin ? Expr::Kind::Function : Expr::Kind::Routine, first.position,
@@ -584,7 +491,7 @@ private:
     }
 
     void checkArity(const Expr& call) {
-        const Arity arity = builtinFunctions().value(call.text);
+        const Arity arity = *builtinArity(call.text);
         const int count = call.starArgument ? 1 : int(call.operands.size());
         if (count < arity.min || (arity.max >= 0 && count > arity.max))
             throwAt(QStringLiteral("wrong number of arguments to %1").arg(call.text),
