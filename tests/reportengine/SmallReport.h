@@ -9,6 +9,12 @@
 #include "reportengine/page/PageModel.h"
 
 #include <QStringList>
+#include <ostream>
+
+// Readable failures: texts print as text, not as arrays of UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace reportengine::testing {
 
