@@ -26,16 +26,21 @@ PageViewer::PageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
 PageViewer::~PageViewer() = default;
 
 void PageViewer::showDocument(std::shared_ptr<const Document> document, bool complete) {
-    m_document = std::move(document);
-    m_raster = m_document ? std::make_unique<RasterDevice>(*m_document, logicalDpiX()) : nullptr;
-    m_generating = m_document && !complete;
     m_page = 0;
-    m_imagePage = 0;
-    m_image = QImage();
+    useDocument(std::move(document));
+    m_generating = m_document && !complete;
     if (pageCount() > 0)
         setPage(1);
-    relayout();
     updateStatus();
+}
+
+void PageViewer::useDocument(std::shared_ptr<const Document> document) {
+    const int dpi = m_raster ? m_raster->dotsPerInch() : logicalDpiX();
+    m_document = std::move(document);
+    m_raster = m_document ? std::make_unique<RasterDevice>(*m_document, dpi) : nullptr;
+    m_imagePage = 0;
+    m_image = QImage();
+    relayout();
 }
 
 void PageViewer::pagesAdded() {
@@ -44,13 +49,17 @@ void PageViewer::pagesAdded() {
     updateStatus();
 }
 
-void PageViewer::generationFinished() {
+void PageViewer::generationFinished(std::shared_ptr<const Document> final) {
     m_generating = false;
     // The last pass fills in what was only known at the end (the page count), so the page
     // on screen is drawn again.
+    if (final)
+        useDocument(std::move(final));
     m_imagePage = 0;
-    if (m_page == 0 && pageCount() > 0)
-        setPage(1);
+    if (pageCount() == 0)
+        m_page = 0;
+    else
+        setPage(qBound(1, m_page, pageCount()));
     viewport()->update();
     updateStatus();
 }
@@ -123,10 +132,8 @@ int PageViewer::fittedDotsPerInch() const {
 }
 
 void PageViewer::relayout() {
-    if (!m_raster)
-        return;
     const int dpi = fittedDotsPerInch();
-    if (dpi != m_raster->dotsPerInch()) {
+    if (m_raster && dpi != m_raster->dotsPerInch()) {
         m_raster->setDotsPerInch(dpi);
         m_imagePage = 0;
     }

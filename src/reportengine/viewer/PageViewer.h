@@ -26,10 +26,12 @@ public:
     ~PageViewer() override;
 
     // Shows a document from its first page. A document still being paginated grows in place
-    // (on this thread): tell the viewer with pagesAdded() and, at the end, generationFinished().
+    // (on this thread): tell the viewer with pagesAdded() and, at the end,
+    // generationFinished(), giving the final document when it is another object (see
+    // PreviewGeneration). The reader stays on the page they are reading.
     void showDocument(std::shared_ptr<const Document> document, bool complete = true);
     void pagesAdded();
-    void generationFinished();
+    void generationFinished(std::shared_ptr<const Document> final = nullptr);
     const Document* document() const { return m_document.get(); }
     bool isGenerating() const { return m_generating; }
 
@@ -74,6 +76,7 @@ protected:
 
 private:
     void setPage(int page);
+    void useDocument(std::shared_ptr<const Document> document);
     void relayout();
     void updateStatus();
     int fittedDotsPerInch() const;

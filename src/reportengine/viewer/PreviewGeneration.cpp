@@ -1,0 +1,88 @@
+#include "PreviewGeneration.h"
+
+#include "PageViewer.h"
+
+#include <exception>
+
+namespace reportengine {
+
+PreviewGeneration::PreviewGeneration(PageViewer* viewer) : QObject(viewer), m_viewer(viewer) {}
+
+PreviewGeneration::~PreviewGeneration() {
+    stopWorker();
+}
+
+void PreviewGeneration::stopWorker() {
+    m_cancel = true;
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void PreviewGeneration::start(Generate generate) {
+    stopWorker();
+    m_cancel = false;
+    m_running = true;
+    const int run = ++m_run;
+    m_shown = std::make_shared<Document>();
+    m_viewer->showDocument(m_shown, false);
+
+    PaginateOptions options;
+    options.cancel = &m_cancel;
+    options.pageFinished = [this, run](const Document& document, int pageIndex) {
+        pageFinished(run, document, pageIndex);
+    };
+    m_worker = std::thread([this, run, options, generate = std::move(generate)] {
+        std::shared_ptr<const Document> document;
+        QString error;
+        try {
+            document = std::make_shared<const Document>(generate(options));
+        } catch (const std::exception& failure) {
+            error = QString::fromUtf8(failure.what());
+        }
+        const bool cancelled = m_cancel;
+        QMetaObject::invokeMethod(
+            this, [=, this] { complete(run, document, cancelled, error); }, Qt::QueuedConnection);
+    });
+}
+
+void PreviewGeneration::cancel() {
+    m_cancel = true;
+}
+
+// On the worker: the page is copied (its texts and images share their data) and handed to
+// the viewer's thread, since the paginator goes on growing its own document.
+void PreviewGeneration::pageFinished(int run, const Document& document, int pageIndex) {
+    Page page = document.pages.at(pageIndex);
+    QMetaObject::invokeMethod(
+        this,
+        [this, run, page = std::move(page), fonts = document.fonts, width = document.pageWidth,
+         height = document.pageHeight, name = document.name]() mutable {
+            if (run != m_run)
+                return;
+            m_shown->fonts = std::move(fonts);
+            m_shown->pageWidth = width;
+            m_shown->pageHeight = height;
+            m_shown->name = name;
+            m_shown->pages.push_back(std::move(page));
+            m_viewer->pagesAdded();
+        },
+        Qt::QueuedConnection);
+}
+
+void PreviewGeneration::complete(int run, std::shared_ptr<const Document> document, bool cancelled,
+                                 const QString& error) {
+    if (run != m_run)
+        return;
+    if (m_worker.joinable())
+        m_worker.join();
+    m_running = false;
+    // The final document has the page counts filled in; without one (a failure) the pages
+    // already shown stay.
+    m_viewer->generationFinished(document);
+    m_shown.reset();
+    if (!error.isEmpty())
+        emit failed(error);
+    emit finished(cancelled);
+}
+
+} // namespace reportengine
