@@ -26,14 +26,14 @@ fi
 
 mkdir -p "$work/out"
 data=$work/data_$rows.csv
-[ -f "$data" ] || python3 "$peers/gen_data.py" "$rows" 42 > "$data"
+[ -f "$data" ] || /usr/bin/python3 "$peers/gen_data.py" "$rows" 42 > "$data"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp/runtime-$(id -u)
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 declare -A cmd=(
     [r14]="$bench $data $work/out/r14.pdf pdf"
     [r14_full]="$bench $data $work/out/r14_full.pdf full"
-    [reportlab]="python3 $peers/peer_reportlab.py $data $work/out/reportlab.pdf"
+    [reportlab]="/usr/bin/python3 $peers/peer_reportlab.py $data $work/out/reportlab.pdf"
     [fluentreports]="node $peers/node/peer_fluentreports.js $data $work/out/fluentreports.pdf"
     [kreport]="$peers/kreport/peer_kreport $peers/kreport/grouped.kreport $data $work/out/kreport.pdf"
     [qt_floor]="$peers/qtfloor/build/qt_floor $data $work/out/qt_floor.pdf rect"
@@ -41,8 +41,12 @@ declare -A cmd=(
 echo "rows=$rows  $(nproc) cores  $(date -u '+%Y-%m-%d %H:%M UTC')"
 printf '%-14s %8s %11s %6s\n' program wall_s maxrss_MiB pages
 for program in r14 r14_full reportlab fluentreports kreport qt_floor; do
-    /usr/bin/time -f '%e %M' -o "$work/out/time.txt" ${cmd[$program]} > "$work/out/$program.log" 2>&1
-    read -r wall rss < "$work/out/time.txt"
+    if ! /usr/bin/time -f '%e %M' -o "$work/out/time.txt" ${cmd[$program]} \
+        > "$work/out/$program.log" 2>&1; then
+        printf '%-14s failed: see %s\n' "$program" "$work/out/$program.log"
+        continue
+    fi
+    read -r wall rss < <(tail -1 "$work/out/time.txt")
     pages=$(pdfinfo "$work/out/$program.pdf" | awk '/^Pages:/{print $2}')
     printf '%-14s %8.2f %11d %6s\n' "$program" "$wall" "$((rss / 1024))" "$pages"
 done
