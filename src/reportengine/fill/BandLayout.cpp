@@ -75,22 +75,25 @@ Micrometres BandLayout::regionGrowth(std::size_t region) {
     return std::max(printedBottom - designBottom, -m_band.elements()[region]->height());
 }
 
+// A band of dynamic height ends at the bottom of the lowest element it prints (elements
+// that grow with the band do not count), so hidden elements and elements moved up make it
+// shorter; a band without elements keeps its height.
 void BandLayout::computeHeight() {
     m_height = m_band.height();
     if (!m_band.isDynamic())
         return;
-    Micrometres designBottom = std::numeric_limits<Micrometres>::min();
-    Micrometres printedBottom = 0;
+    bool sized = false;
+    Micrometres bottom = 0;
     const auto& elements = m_band.elements();
     for (std::size_t i = 0; i < elements.size(); ++i) {
         if (elements[i]->stretchesWithParent())
             continue;
-        designBottom = std::max(designBottom, elements[i]->box().bottom());
+        sized = true;
         if (m_items[i].printed)
-            printedBottom = std::max(printedBottom, m_items[i].box.bottom() + totalShift(i));
+            bottom = std::max(bottom, m_items[i].box.bottom() + totalShift(i));
     }
-    if (designBottom != std::numeric_limits<Micrometres>::min())
-        m_height = std::max(Micrometres(0), m_band.height() + printedBottom - designBottom);
+    if (sized)
+        m_height = bottom;
 }
 
 Box BandLayout::finalBox(std::size_t i) const {

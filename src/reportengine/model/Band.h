@@ -36,8 +36,9 @@ public:
     double heightInches() const;
     void setHeightInches(double height);
 
-    // A band of dynamic height takes the height of what it prints: a stretching memo makes
-    // it taller, hidden elements and elements moved up make it shorter.
+    // A band of dynamic height takes the height of what it prints, down to the bottom of
+    // its lowest printed element: a stretching memo makes it taller, hidden elements and
+    // elements moved up make it shorter.
     bool isDynamic() const { return m_dynamic; }
     void setDynamic(bool dynamic) { m_dynamic = dynamic; }
 

@@ -27,6 +27,27 @@ template <typename Visit> void forEachLine(const QString& text, Visit visit) {
         visit(line.toString(), index++);
 }
 
+// Clips the painter to a text's box for as long as the text is being drawn, when asked to.
+class ClipToBox {
+public:
+    ClipToBox(QPainter& painter, bool clip, const QRectF& box)
+        : m_painter(clip ? &painter : nullptr) {
+        if (!m_painter)
+            return;
+        m_painter->save();
+        m_painter->setClipRect(box, Qt::IntersectClip);
+    }
+    ~ClipToBox() {
+        if (m_painter)
+            m_painter->restore();
+    }
+    ClipToBox(const ClipToBox&) = delete;
+    ClipToBox& operator=(const ClipToBox&) = delete;
+
+private:
+    QPainter* m_painter;
+};
+
 } // namespace
 
 PagePainter::PagePainter(const Document& document)
@@ -81,36 +102,31 @@ void PagePainter::drawText(QPainter& painter, const TextRun& run) {
     if (run.text.isEmpty())
         return;
     usePenFor(painter, run);
-    const bool oneLine = !run.text.contains(u'\n');
+    if (!run.text.contains(u'\n')) {
+        const ShapedLine& shaped = m_shapes.line(run.font, run.text);
+        const ClipToBox clip(painter, run.clipped && overflows(run, shaped.width, 1),
+                             toDevice(run.box));
+        drawShapedLine(painter, shaped, run, run.box.top);
+        return;
+    }
     qreal widest = 0;
     int lines = 0;
-    if (oneLine) {
-        widest = m_shapes.line(run.font, run.text).width;
-        lines = 1;
-    } else if (run.clipped) {
+    if (run.clipped) {
         forEachLine(run.text, [&](const QString& line, int) {
             widest = std::max(widest, m_shapes.line(run.font, line).width);
             ++lines;
         });
     }
-    const bool clip = run.clipped && overflows(run, widest, lines);
-    if (clip) {
-        painter.save();
-        painter.setClipRect(toDevice(run.box), Qt::IntersectClip);
-    }
+    const ClipToBox clip(painter, run.clipped && overflows(run, widest, lines), toDevice(run.box));
     const Micrometres lineHeight = m_document.font(run).lineHeight;
     forEachLine(run.text, [&](const QString& line, int index) {
-        drawTextLine(painter, line, run, run.box.top + index * lineHeight);
+        drawShapedLine(painter, m_shapes.line(run.font, line), run,
+                       run.box.top + index * lineHeight);
     });
-    if (clip)
-        painter.restore();
 }
 
-void PagePainter::drawTextLine(QPainter& painter, const QString& text, const TextRun& run,
-                               Micrometres top) {
-    if (text.isEmpty())
-        return;
-    const ShapedLine& shaped = m_shapes.line(run.font, text);
+void PagePainter::drawShapedLine(QPainter& painter, const ShapedLine& shaped, const TextRun& run,
+                                 Micrometres top) {
     qreal x = run.box.left * m_scale;
     const qreal spare = run.box.width * m_scale - shaped.width;
     if (run.align == HAlign::Right)

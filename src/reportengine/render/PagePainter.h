@@ -19,7 +19,8 @@ public:
 
 private:
     void drawText(QPainter& painter, const TextRun& run);
-    void drawTextLine(QPainter& painter, const QString& line, const TextRun& run, Micrometres top);
+    void drawShapedLine(QPainter& painter, const ShapedLine& line, const TextRun& run,
+                        Micrometres top);
     void drawRect(QPainter& painter, const Rect& rect);
     void drawLine(QPainter& painter, const Line& line);
     void drawImage(QPainter& painter, const Image& image) const;
