@@ -54,6 +54,16 @@ QStringList only(const QString& kind, const QStringList& dump) {
     return lines;
 }
 
+QStringList textTops(const QStringList& dump) {
+    QStringList tops;
+    for (const QString& line : only("text", dump)) {
+        const QString position = line.section(u' ', 2, 2);
+        tops << line.section(u' ', 0, 0) + u' ' + line.section(u'"', 1, 1) + u'@' +
+                    position.section(u',', 1, 1);
+    }
+    return tops;
+}
+
 QStringList page(int number, const QStringList& dump) {
     const QString prefix = u'p' + QString::number(number) + u' ';
     QStringList lines;

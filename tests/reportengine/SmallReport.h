@@ -44,6 +44,8 @@ QStringList paginated(Report& report, dbaccess::DataSet& data);
 Document paginatedDocument(Report& report, dbaccess::DataSet& data);
 // Only the lines of one primitive kind ("text", "rect", "line", "image").
 QStringList only(const QString& kind, const QStringList& dump);
+// Each text of the dump as "p<page> <text>@<top>": where things went, nothing else.
+QStringList textTops(const QStringList& dump);
 // Only the lines of page n.
 QStringList page(int number, const QStringList& dump);
 
