@@ -11,17 +11,19 @@ namespace {
 // `pageNumber` is the variable a page-number text prints, null for other texts.
 void splitText(const TextRun& text, const SystemVariable* pageNumber, Micrometres cut,
                Micrometres lineHeight, Fragment& above, Fragment& below) {
-    const QStringList lines = text.text.split(u'\n');
-    qsizetype fitting = 0;
-    while (fitting < lines.size() && text.box.top + (fitting + 1) * lineHeight <= cut)
-        ++fitting;
-    if (text.box.bottom() <= cut)
-        fitting = lines.size();
     auto addTo = [&](Fragment& part, TextRun run) {
         if (pageNumber)
             part.pageNumbers.push_back({std::uint32_t(part.texts.size()), pageNumber});
         primitives::add(part, std::move(run));
     };
+    if (text.box.bottom() <= cut) {
+        addTo(above, text);
+        return;
+    }
+    const QStringList lines = text.text.split(u'\n');
+    qsizetype fitting = 0;
+    while (fitting < lines.size() && text.box.top + (fitting + 1) * lineHeight <= cut)
+        ++fitting;
     if (fitting > 0) {
         TextRun top = text;
         top.text = lines.mid(0, fitting).join(u'\n');
@@ -91,6 +93,20 @@ Micrometres chooseCut(const Fragment& fragment, Micrometres available) {
             cut = point;
     }
     return cut;
+}
+
+Micrometres cutBetweenLines(const Fragment& fragment, Micrometres available,
+                            const std::vector<FontSpec>& fonts) {
+    Micrometres cut = available;
+    for (const TextRun& text : fragment.texts) {
+        if (text.box.top >= cut || text.box.bottom() <= cut)
+            continue;
+        const Micrometres line = std::max(fonts.at(text.font).lineHeight, Micrometres(1));
+        const Micrometres fullLines = (cut - text.box.top) / line;
+        const Micrometres lastFitting = text.box.top + fullLines * line;
+        cut = std::min(cut, std::min(lastFitting, text.box.bottom()));
+    }
+    return cut > 0 ? cut : available;
 }
 
 void splitFragment(const Fragment& fragment, Micrometres cut, const std::vector<FontSpec>& fonts,

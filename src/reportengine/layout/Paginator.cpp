@@ -131,7 +131,7 @@ void Paginator::Private::placeSplitting(Fragment fragment) {
                 newPage(report.groups().size());
                 continue;
             }
-            cut = writer.remaining();
+            cut = cutBetweenLines(fragment, writer.remaining(), fonts.specs());
         }
         if (cut > 0)
             splitFragment(fragment, cut, fonts.specs(), above, below);
