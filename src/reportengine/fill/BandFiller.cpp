@@ -94,7 +94,9 @@ void BandFiller::fill(const Band& band, Fragment& out) {
     const auto& elements = band.elements();
     const std::size_t count = elements.size();
     m_items.assign(count, {});
-    m_texts.assign(count, {});
+    if (m_lastBand != &band)
+        m_texts.assign(count, {});
+    m_lastBand = &band;
     m_fonts.assign(count, 0);
     if (m_subReports.size() < count)
         m_subReports.resize(count);
@@ -135,7 +137,9 @@ void BandFiller::fill(const Band& band, Fragment& out) {
 void BandFiller::prepareText(std::size_t i, const TextElement& element) {
     BandLayout::Item& item = m_items[i];
     QString& text = m_texts[i];
-    text = printedText(element, m_context);
+    QString printed = printedText(element, m_context);
+    if (printed != text)
+        text = std::move(printed);
     const std::uint16_t font = m_context.fonts.indexOf(element.font());
     m_fonts[i] = font;
     if (element.kind() == Element::Kind::Memo) {

@@ -27,6 +27,9 @@ private:
 
     FillContext& m_context;
     std::vector<BandLayout::Item> m_items;
+    // Texts of the last instance filled: a value equal to the previous record's shares
+    // its storage with it, which keeps a long report's page model small.
+    const Band* m_lastBand = nullptr;
     std::vector<QString> m_texts;
     std::vector<std::uint16_t> m_fonts;
     std::vector<Fragment> m_subReports;

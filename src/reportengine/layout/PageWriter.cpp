@@ -9,6 +9,8 @@ PageWriter::PageWriter(Document& document, const Box& printable, Micrometres foo
     : m_document(document), m_printable(printable), m_footerHeight(footerHeight) {}
 
 void PageWriter::openPage() {
+    if (hasPage())
+        release(page());
     Page page;
     page.number = m_document.pageCount() + 1;
     m_document.pages.push_back(std::move(page));
@@ -101,7 +103,17 @@ Fragment PageWriter::cut(const Marker& marker) {
     return taken;
 }
 
-void PageWriter::patchPageCounts() {
+// A finished page keeps no spare capacity: the document holds thousands of pages.
+void PageWriter::release(Page& finished) {
+    finished.texts.shrink_to_fit();
+    finished.rects.shrink_to_fit();
+    finished.lines.shrink_to_fit();
+    finished.images.shrink_to_fit();
+    finished.paintOrder.shrink_to_fit();
+}
+
+void PageWriter::finish() {
+    release(page());
     const int count = m_document.pageCount();
     for (int p = 0; p < count; ++p) {
         Page& current = m_document.pages[p];

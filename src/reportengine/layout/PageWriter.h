@@ -42,10 +42,13 @@ public:
     // break points between the fragments it was made of.
     Fragment cut(const Marker& marker);
 
-    // The page counts, known only at the end.
-    void patchPageCounts();
+    // Ends the document: the last page is trimmed and the page counts, known only now,
+    // are patched into "Página N de M".
+    void finish();
 
 private:
+    static void release(Page& finished);
+
     Document& m_document;
     Box m_printable;
     Micrometres m_footerHeight;

@@ -195,7 +195,7 @@ void Paginator::Private::finish() {
     if (!writer.hasPage())
         newPage(0);
     closePage();
-    writer.patchPageCounts();
+    writer.finish();
     document.fonts = fonts.specs();
 }
 

@@ -80,11 +80,15 @@ struct Image {
 
 enum class PrimitiveKind : std::uint8_t { Text, Rect, Line, Image };
 
-// One step of the paint order: which list and which entry of it.
+// One step of the paint order: which list and which entry of it, packed in four bytes
+// (a report of 360,000 records paints millions of them).
 struct PaintItem {
-    PrimitiveKind kind;
-    std::uint32_t index;
+    PaintItem() : PaintItem(PrimitiveKind::Text, 0) {}
+    PaintItem(PrimitiveKind kind, std::uint32_t index) : kind(kind), index(index) {}
+    PrimitiveKind kind : 2;
+    std::uint32_t index : 30;
 };
+static_assert(sizeof(PaintItem) == 4);
 
 struct Page {
     int number = 1; // counted from 1
