@@ -1,5 +1,6 @@
 #include "SmallReport.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace reportengine::testing {
@@ -172,6 +173,24 @@ TEST(GroupPagination, BeforePrintRunsOncePerPrintedBandInstance) {
     EXPECT_EQ(page(2, dump).value(0), text(2, 0, 0, "after 7"))
         << "a band is filled, events included, before it is found not to fit: the page it "
            "opens is headed with what its event changed";
+}
+
+TEST(GroupPagination, NewPageOfAnInnerGroupBreaksBeforeTheOuterHeadersOpeningWithIt) {
+    Report report;
+    useSmallPage(report);
+    addPageBands(report);
+    Group& outer = report.addGroup("O", "O");
+    outer.header().setHeight(5000);
+    addField(outer.header(), "O", 0, 0);
+    Group& inner = report.addGroup("I", "I");
+    inner.setNewPage(true);
+    inner.header().setHeight(5000);
+    addField(inner.header(), "I", 5000, 0);
+    RowsDataSet data({{"O", dbaccess::DataType::Text}, {"I", dbaccess::DataType::Text}},
+                     {{"x", "1"}, {"x", "2"}, {"y", "3"}});
+    EXPECT_EQ(textTops(paginated(report, data)).filter(QRegularExpression("^p\\d [^HP]")),
+              (QStringList{"p1 x@10.000", "p1 1@15.000", "p2 x@10.000", "p2 2@15.000",
+                           "p3 y@10.000", "p3 3@15.000"}));
 }
 
 } // namespace

@@ -72,12 +72,16 @@ void Paginator::Private::run() {
 
 void Paginator::Private::openGroups(std::size_t level) {
     const auto& groups = report.groups();
+    // A group that starts on a new page takes the headers of the groups opening with it
+    // along: the page breaks before the outermost header that opens here.
+    for (std::size_t g = level; g < groups.size(); ++g) {
+        if (groups[g]->newPage() && groupInstances[g] > 0)
+            requestNewPage();
+    }
     for (std::size_t g = level; g < groups.size(); ++g) {
         const Group& group = *groups[g];
         // An invisible header still opens its group and restarts its totals.
         totals.reset(&group);
-        if (group.newPage() && groupInstances[g] > 0)
-            requestNewPage();
         ++groupInstances[g];
         if (group.keepTogether() && !kept.active) {
             ensurePage();
