@@ -1,10 +1,9 @@
 #include "BandFiller.h"
 
 #include "PrimitiveLists.h"
+#include "SubReportFiller.h"
 #include "TextMeasurer.h"
 #include "TextValue.h"
-#include "Totals.h"
-#include "reportengine/data/DataCursor.h"
 #include "reportengine/model/ImageElement.h"
 #include "reportengine/model/LineElement.h"
 #include "reportengine/model/Memo.h"
@@ -13,7 +12,6 @@
 #include "reportengine/model/Units.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace reportengine {
 
@@ -215,45 +213,6 @@ void BandFiller::addText(std::size_t i, const TextElement& element, const Box& b
     run.align = element.alignment();
     run.clipped = !element.autoSize();
     primitives::add(out, std::move(run));
-}
-
-void fillSubReport(const SubReport& subReport, const FillContext& context, Fragment& out) {
-    out.clear();
-    FillContext child = context;
-    child.bandLeft = context.bandLeft + subReport.left();
-    Totals totals;
-    for (const Band* band : {&subReport.title(), &subReport.detail(), &subReport.summary()})
-        totals.collect(*band);
-    child.totals = &totals;
-    std::optional<DataCursor> cursor;
-    if (subReport.dataSet() && subReport.dataSet()->isActive())
-        child.cursor = &cursor.emplace(*subReport.dataSet());
-    else
-        child.cursor = nullptr;
-
-    BandFiller filler(child);
-    Fragment piece;
-    auto print = [&](const Band& band) {
-        filler.fill(band, piece);
-        if (piece.height == 0 && piece.isEmpty())
-            return;
-        if (out.height > 0)
-            out.breakPoints.push_back(out.height);
-        out.append(piece, out.height);
-        out.height += piece.height;
-    };
-    print(subReport.title());
-    if (cursor && cursor->rowCount() > 0) {
-        for (cursor->first();; cursor->next()) {
-            totals.accumulate(*cursor);
-            print(subReport.detail());
-            if (!cursor->hasNext())
-                break;
-        }
-    }
-    print(subReport.summary());
-    if (subReport.keepTogether() && out.height <= context.pageBodyHeight)
-        out.breakPoints.clear();
 }
 
 } // namespace reportengine

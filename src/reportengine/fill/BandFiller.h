@@ -7,7 +7,6 @@
 namespace reportengine {
 
 class Element;
-class SubReport;
 class TextElement;
 
 // Prints one instance of a band for the current record into a fragment: runs the band's
@@ -34,9 +33,5 @@ private:
     std::vector<std::uint16_t> m_fonts;
     std::vector<Fragment> m_subReports;
 };
-
-// Prints a whole sub-report (title, one detail per record, summary) into `out`, its own
-// totals running over its own data set; `context` is that of the band holding it.
-void fillSubReport(const SubReport& subReport, const FillContext& context, Fragment& out);
 
 } // namespace reportengine

@@ -15,10 +15,10 @@ void Fragment::clear() {
     breakPoints.clear();
 }
 
-void Fragment::append(const Fragment& other, Micrometres top, Micrometres left) {
+void Fragment::append(const Fragment& other, Micrometres top) {
     for (const PageNumberRef& ref : other.pageNumbers)
         pageNumbers.push_back({std::uint32_t(texts.size()) + ref.text, ref.variable});
-    primitives::appendMoved(*this, other, left, top);
+    primitives::appendMoved(*this, other, 0, top);
     for (Micrometres point : other.breakPoints)
         breakPoints.push_back(point + top);
 }

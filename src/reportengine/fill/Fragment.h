@@ -29,8 +29,8 @@ struct Fragment {
 
     bool isEmpty() const { return paintOrder.empty(); }
     void clear();
-    // Appends `other` with its top at `top` (and moved right by `left`).
-    void append(const Fragment& other, Micrometres top, Micrometres left = 0);
+    // Appends `other` with its top at `top`.
+    void append(const Fragment& other, Micrometres top);
 };
 
 } // namespace reportengine

@@ -32,10 +32,6 @@ void Totals::reset(const Group* group) {
     }
 }
 
-void Totals::resetAll() {
-    std::fill(m_values.begin(), m_values.end(), 0.0);
-}
-
 double Totals::value(const Calc& calc) const {
     auto found = m_index.constFind(&calc);
     return found == m_index.constEnd() ? 0 : m_values[*found];

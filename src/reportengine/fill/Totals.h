@@ -20,7 +20,6 @@ public:
     void collect(const Band& band);
     void accumulate(const DataCursor& cursor);
     void reset(const Group* group);
-    void resetAll();
     double value(const Calc& calc) const;
 
     Snapshot snapshot() const { return m_values; }
