@@ -30,11 +30,11 @@ dbaccess::Field DataCursor::field(const QString& name) const {
 }
 
 int DataCursor::column(const QString& field) const {
-    auto found = m_columns.constFind(field);
-    if (found != m_columns.constEnd())
-        return *found;
+    auto found = m_columns.constFind(field.constData());
+    if (found != m_columns.constEnd() && found->name.size() == field.size())
+        return found->column;
     const int index = m_dataSet.fieldByName(field).index();
-    m_columns.insert(field, index);
+    m_columns.insert(field.constData(), {field, index});
     return index;
 }
 

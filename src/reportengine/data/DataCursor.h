@@ -40,9 +40,16 @@ public:
 private:
     int column(const QString& field) const;
 
+    // Columns by the storage of the field name, a report's hot path: each entry keeps
+    // its name's storage alive, so an address is never taken over by another name.
+    struct NamedColumn {
+        QString name;
+        int column;
+    };
+
     dbaccess::DataSet& m_dataSet;
     int m_row = 0;
-    mutable QHash<QString, int> m_columns;
+    mutable QHash<const QChar*, NamedColumn> m_columns;
 };
 
 } // namespace reportengine
