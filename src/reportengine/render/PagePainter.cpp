@@ -54,7 +54,7 @@ PagePainter::PagePainter(const Document& document)
     : m_document(document), m_shapes(document.fonts) {}
 
 void PagePainter::paint(QPainter& painter, const Page& page) {
-    m_shapes.setDevice(painter.device());
+    m_shapes.setDevice(*painter.device());
     m_scale = painter.device()->logicalDpiX() / MicrometresPerInch;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -12,28 +12,24 @@ QFont toQFont(const FontSpec& spec) {
     font.setPointSizeF(spec.pointSize);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
+    // Unhinted glyphs keep the font's design shapes and widths, the widths the lines were
+    // measured with.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
-ShapedLine shape(const QString& text, const QFont& font, QPaintDevice* device) {
-    QTextLayout layout(text, font, device);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(false);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    ShapedLine shaped;
-    if (line.isValid()) {
-        shaped.glyphRuns = line.glyphRuns();
-        shaped.width = line.naturalTextWidth();
-        shaped.ascent = line.ascent();
-    }
-    return shaped;
+QImage deviceAt(int dotsPerInch) {
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
 }
 
 } // namespace
+
+ShapedTextCache::ShapedTextCache(const std::vector<FontSpec>& fonts)
+    : m_specs(fonts), m_shapingDevice(deviceAt(ShapingDpi)) {}
 
 void ShapedTextCache::addFontsUpTo(std::uint16_t font) {
     while (m_fonts.size() <= font) {
@@ -42,16 +38,14 @@ void ShapedTextCache::addFontsUpTo(std::uint16_t font) {
     }
 }
 
-void ShapedTextCache::setDevice(QPaintDevice* device) {
-    const int dpiX = device->logicalDpiX();
-    const int dpiY = device->logicalDpiY();
-    if (dpiX != m_dpiX || dpiY != m_dpiY) {
-        for (auto& lines : m_lines)
-            lines.clear();
-        m_dpiX = dpiX;
-        m_dpiY = dpiY;
-    }
-    m_device = device;
+void ShapedTextCache::setDevice(const QPaintDevice& device) {
+    const int dpi = device.logicalDpiY();
+    if (dpi == m_dpi)
+        return;
+    for (auto& lines : m_lines)
+        lines.clear();
+    m_scaledFonts.clear();
+    m_dpi = dpi;
 }
 
 const ShapedLine& ShapedTextCache::line(std::uint16_t font, const QString& text) {
@@ -63,7 +57,46 @@ const ShapedLine& ShapedTextCache::line(std::uint16_t font, const QString& text)
         return *found;
     if (lines.size() >= MaxLinesPerFont)
         lines.clear();
-    return *lines.insert(text, shape(text, m_fonts[font], m_device));
+    return *lines.insert(text, shape(text, m_fonts[font]));
+}
+
+ShapedLine ShapedTextCache::shape(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font, &m_shapingDevice);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    ShapedLine shaped;
+    if (!line.isValid())
+        return shaped;
+    const qreal scale = qreal(m_dpi) / ShapingDpi;
+    shaped.glyphRuns = line.glyphRuns();
+    shaped.width = line.naturalTextWidth() * scale;
+    shaped.ascent = line.ascent() * scale;
+    if (m_dpi == ShapingDpi)
+        return shaped;
+    for (QGlyphRun& glyphs : shaped.glyphRuns) {
+        QList<QPointF> positions = glyphs.positions();
+        for (QPointF& position : positions)
+            position *= scale;
+        glyphs.setPositions(positions);
+        glyphs.setRawFont(scaledFont(glyphs.rawFont()));
+    }
+    return shaped;
+}
+
+QRawFont ShapedTextCache::scaledFont(const QRawFont& shaping) {
+    for (const auto& [from, to] : m_scaledFonts) {
+        if (from == shaping)
+            return to;
+    }
+    QRawFont scaled = shaping;
+    scaled.setPixelSize(shaping.pixelSize() * m_dpi / ShapingDpi);
+    m_scaledFonts.emplace_back(shaping, scaled);
+    return scaled;
 }
 
 } // namespace reportengine

@@ -5,8 +5,11 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
 #include <QList>
+#include <QRawFont>
 #include <QString>
+#include <utility>
 #include <vector>
 
 class QPaintDevice;
@@ -26,26 +29,35 @@ struct ShapedLine {
 // so each distinct line is shaped once. The cache is bounded: a font whose table grows past
 // the limit starts afresh, which keeps memory flat on reports with millions of distinct
 // weights and sequence numbers while the repeated texts come straight back.
+//
+// Lines are shaped at a fine fixed resolution and scaled to the device, glyph positions and
+// font size alike, so a line is as wide on a small preview as on paper: shaped at a coarse
+// resolution, glyph advances round up to whole pixels and a text that fits its box would
+// overflow it and be clipped.
 class ShapedTextCache {
 public:
+    static constexpr int ShapingDpi = 1200;
+
     // The font table may grow while pages are still being made; it is read as it grows.
-    explicit ShapedTextCache(const std::vector<FontSpec>& fonts) : m_specs(fonts) {}
+    explicit ShapedTextCache(const std::vector<FontSpec>& fonts);
 
     // Prepares for drawing on `device`; shapes kept for another resolution are dropped.
-    void setDevice(QPaintDevice* device);
+    void setDevice(const QPaintDevice& device);
     const ShapedLine& line(std::uint16_t font, const QString& text);
 
 private:
     static constexpr int MaxLinesPerFont = 50000;
 
     void addFontsUpTo(std::uint16_t font);
+    ShapedLine shape(const QString& text, const QFont& font);
+    QRawFont scaledFont(const QRawFont& shaping);
 
     const std::vector<FontSpec>& m_specs;
     std::vector<QFont> m_fonts;
-    std::vector<QHash<QString, ShapedLine>> m_lines; // per font
-    QPaintDevice* m_device = nullptr;
-    int m_dpiX = 0;
-    int m_dpiY = 0;
+    std::vector<QHash<QString, ShapedLine>> m_lines;          // per font
+    QImage m_shapingDevice;                                   // a device at the shaping resolution
+    std::vector<std::pair<QRawFont, QRawFont>> m_scaledFonts; // shaping font → device font
+    int m_dpi = ShapingDpi;
 };
 
 } // namespace reportengine
