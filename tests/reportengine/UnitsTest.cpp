@@ -48,6 +48,52 @@ TEST(Units, NegativeLeftOrWidthIsStoredAsZeroAndLeftIsHeldInsideTheBand) {
 
 // The detail columns of the quarters report fit the page through these very calls: each
 // step reads back what the engine stored, never what was computed.
+struct DetailColumnLayout {
+    Band header{Band::Kind::GroupHeader, "header"};
+    std::array<Shape*, 10> cells{};
+    std::array<Shape*, 10> captions{};
+
+    // Chamber, weight, expedition time and conforms-to are the optional columns.
+    DetailColumnLayout(bool chamber, bool weight, bool time, bool conforms) {
+        const double shares[10] = {0.0675550255, 0.0423792376, 0.0933830139, 0.0569633946,
+                                   0.1682073186, 0.096271194,  0.0410568743, 0.1099342631,
+                                   0.0953628236, 0.2253868549};
+        const bool shown[10] = {chamber, true, true, true, true,
+                                weight,  true, time, true, conforms};
+        const double overlap = -0.0104;
+        header.setWidth(197300);
+        Shape* frame = header.add<Shape>("frame");
+        frame->setWidth(197300);
+        for (int i = 0; i < 10; ++i) {
+            cells[i] = header.add<Shape>(QStringLiteral("cell%1").arg(i));
+            captions[i] = header.add<Shape>(QStringLiteral("caption%1").arg(i));
+        }
+
+        const double base = frame->widthInches();
+        double spread = 0;
+        int count = 10;
+        for (int optional : {0, 9, 7, 5}) {
+            if (!shown[optional]) {
+                spread += shares[optional];
+                --count;
+            }
+        }
+        const double extra = count == 10 ? 0 : spread / count;
+        for (int i = 0; i < 10; ++i) {
+            cells[i]->setLeftInches(
+                i == 0 ? 0 : cells[i - 1]->leftInches() + cells[i - 1]->widthInches() + overlap);
+            cells[i]->setWidthInches(shown[i] ? base * (shares[i] + extra) : 0);
+        }
+        Shape* last = conforms ? cells[9] : cells[8];
+        last->setWidthInches(base - (last->leftInches() + last->widthInches()) +
+                             last->widthInches() + overlap);
+        for (int i = 0; i < 10; ++i) {
+            captions[i]->setLeftInches(cells[i]->leftInches() + 0.031300001);
+            captions[i]->setWidthInches(cells[i]->widthInches() - 0.06260002);
+        }
+    }
+};
+
 struct ColumnCase {
     const char* name;
     bool chamber, weight, time, conforms;
@@ -58,53 +104,22 @@ class DetailColumns : public ::testing::TestWithParam<ColumnCase> {};
 
 TEST_P(DetailColumns, MatchTheStoredMillimetres) {
     const ColumnCase& c = GetParam();
-    const double shares[10] = {0.0675550255, 0.0423792376, 0.0933830139, 0.0569633946,
-                               0.1682073186, 0.096271194,  0.0410568743, 0.1099342631,
-                               0.0953628236, 0.2253868549};
-    const bool shown[10] = {c.chamber, true, true,   true, true,
-                            c.weight,  true, c.time, true, c.conforms};
-    const double overlap = -0.0104;
-    Band header(Band::Kind::GroupHeader, "header");
-    header.setWidth(197300);
-    Shape* frame = header.add<Shape>("frame");
-    frame->setWidth(197300);
-    std::array<Shape*, 10> cells{};
-    std::array<Shape*, 10> captions{};
-    for (int i = 0; i < 10; ++i) {
-        cells[i] = header.add<Shape>(QStringLiteral("cell%1").arg(i));
-        captions[i] = header.add<Shape>(QStringLiteral("caption%1").arg(i));
-    }
-
-    const double base = frame->widthInches();
-    double spread = 0;
-    int count = 10;
-    for (int optional : {0, 9, 7, 5}) {
-        if (!shown[optional]) {
-            spread += shares[optional];
-            --count;
-        }
-    }
-    const double extra = count == 10 ? 0 : spread / count;
-    for (int i = 0; i < 10; ++i) {
-        cells[i]->setLeftInches(
-            i == 0 ? 0 : cells[i - 1]->leftInches() + cells[i - 1]->widthInches() + overlap);
-        cells[i]->setWidthInches(shown[i] ? base * (shares[i] + extra) : 0);
-    }
-    Shape* last = c.conforms ? cells[9] : cells[8];
-    last->setWidthInches(base - (last->leftInches() + last->widthInches()) + last->widthInches() +
-                         overlap);
-    for (int i = 0; i < 10; ++i) {
-        captions[i]->setLeftInches(cells[i]->leftInches() + 0.031300001);
-        captions[i]->setWidthInches(cells[i]->widthInches() - 0.06260002);
-    }
-
+    const DetailColumnLayout layout(c.chamber, c.weight, c.time, c.conforms);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(cells[i]->left(), c.cellLeft[i]);
-        EXPECT_EQ(cells[i]->width(), c.cellWidth[i]);
-        EXPECT_EQ(captions[i]->left(), c.captionLeft[i]);
-        EXPECT_EQ(captions[i]->width(), c.captionWidth[i]);
+        EXPECT_EQ(layout.cells[i]->left(), c.cellLeft[i]);
+        EXPECT_EQ(layout.cells[i]->width(), c.cellWidth[i]);
+        EXPECT_EQ(layout.captions[i]->left(), c.captionLeft[i]);
+        EXPECT_EQ(layout.captions[i]->width(), c.captionWidth[i]);
     }
+}
+
+TEST(Units, HiddenColumnsKeepTheChainInsideThePage) {
+    const DetailColumnLayout withoutConforms(true, true, true, false);
+    EXPECT_EQ(withoutConforms.cells[8]->left(), 170742);
+    EXPECT_EQ(withoutConforms.cells[8]->box().right(), 197036);
+    const DetailColumnLayout withoutChamber(false, true, true, true);
+    EXPECT_EQ(withoutChamber.cells[1]->left(), 0) << "not -0.264: a negative Left is stored as 0";
 }
 
 INSTANTIATE_TEST_SUITE_P(
