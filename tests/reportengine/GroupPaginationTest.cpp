@@ -175,6 +175,30 @@ TEST(GroupPagination, BeforePrintRunsOncePerPrintedBandInstance) {
            "opens is headed with what its event changed";
 }
 
+TEST(GroupPagination, MovedKeptGroupIsHeadedByTheOuterGroupsOnlyOnce) {
+    Report report;
+    useSmallPage(report);
+    addPageBands(report);
+    Group& outer = report.addGroup("O", "O");
+    outer.header().setHeight(5000);
+    addField(outer.header(), "O", 0, 0);
+    Group& inner = report.addGroup("I", "I");
+    inner.setKeepTogether(true);
+    inner.header().setHeight(5000);
+    addField(inner.header(), "I", 5000, 0);
+    report.detail().setHeight(5000);
+    addField(report.detail(), "N", 10000, 0);
+    QList<QVariantList> rows;
+    for (int n = 1; n <= 10; ++n)
+        rows << QVariantList{"x", n <= 4 ? "1" : "2", n};
+    RowsDataSet data({{"O", DataType::Text}, {"I", DataType::Text}, {"N", DataType::Integer}},
+                     rows);
+    // x, 1 and four records fill six of the nine places; group 2 needs seven.
+    EXPECT_EQ(textTops(paginated(report, data)).filter(QRegularExpression("^p2 [^HP]")),
+              (QStringList{"p2 x@10.000", "p2 2@15.000", "p2 5@20.000", "p2 6@25.000",
+                           "p2 7@30.000", "p2 8@35.000", "p2 9@40.000", "p2 10@45.000"}));
+}
+
 TEST(GroupPagination, NewPageOfAnInnerGroupBreaksBeforeTheOuterHeadersOpeningWithIt) {
     Report report;
     useSmallPage(report);
