@@ -1,14 +1,14 @@
 #include "CsvDataSet.h"
 
 #include <QFile>
-#include <QTextStream>
+#include <QStringTokenizer>
 #include <stdexcept>
 
 namespace bench {
 
 namespace {
 
-dbaccess::DataType columnType(const QString& name) {
+dbaccess::DataType columnType(QStringView name) {
     if (name == QLatin1String("weight"))
         return dbaccess::DataType::Float;
     if (name == QLatin1String("carcass"))
@@ -20,21 +20,24 @@ dbaccess::DataType columnType(const QString& name) {
 
 CsvDataSet::CsvDataSet(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + path.toStdString());
-    QTextStream in(&file);
+    const QString text = QString::fromUtf8(file.readAll());
+    QStringTokenizer lines(text, u'\n', Qt::SkipEmptyParts);
+    auto line = lines.begin();
+    if (line == lines.end())
+        throw std::runtime_error("no header line in " + path.toStdString());
     QVector<dbaccess::ColumnInfo> columns;
-    for (const QString& name : in.readLine().split(u','))
-        columns.push_back({name, columnType(name)});
+    for (const QStringView name : QStringTokenizer(*line, u','))
+        columns.push_back({name.toString(), columnType(name)});
     dbaccess::Table table(columns);
-    QString line;
-    while (in.readLineInto(&line)) {
-        if (line.isEmpty())
-            continue;
-        const QStringList cells = line.split(u',');
+    table.reserveRows(int(text.count(u'\n')));
+    for (++line; line != lines.end(); ++line) {
         const int row = table.appendRow();
-        for (int column = 0; column < cells.size() && column < columns.size(); ++column) {
-            const QString& cell = cells[column];
+        int column = 0;
+        for (const QStringView cell : QStringTokenizer(*line, u',')) {
+            if (column == columns.size())
+                break;
             switch (columns[column].type) {
             case dbaccess::DataType::Float:
                 table.setValue(row, column, cell.toDouble());
@@ -43,9 +46,10 @@ CsvDataSet::CsvDataSet(const QString& path) {
                 table.setValue(row, column, cell.toLongLong());
                 break;
             default:
-                table.setValue(row, column, cell);
+                table.setValue(row, column, cell.toString());
                 break;
             }
+            ++column;
         }
     }
     activate(std::move(table));
