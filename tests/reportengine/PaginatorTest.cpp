@@ -6,6 +6,7 @@
 #include "reportengine/model/Memo.h"
 #include "reportengine/model/Shape.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace reportengine::testing {
@@ -106,6 +107,17 @@ TEST(Paginator, BandTallerThanAPageIsDividedBetweenTextLinesWithoutBlankPages) {
     const int linesPerPage = 45000 / lineHeight;
     EXPECT_EQ(document.pageCount(), (40 + linesPerPage - 1) / linesPerPage)
         << "full pages of lines, the last one shared with the next record";
+}
+
+TEST(Paginator, BandTallerThanAPageLeavesNoBlankPageBehind) {
+    ListReport fixture;
+    Band& detail = fixture.report.detail();
+    detail.setDynamic(true);
+    Label* giant = addLabel(detail, "giant", 40000, 0, 20000, 80000);
+    RowsDataSet data = numbered(3);
+    detail.beforePrint = [&] { giant->setVisible(data.fieldByName("N").asInteger() == 2); };
+    EXPECT_EQ(textTops(paginated(fixture.report, data)).filter(QRegularExpression("^p\\d [^HP]")),
+              (QStringList{"p1 1@10.000", "p2 2@10.000", "p2 giant@10.000", "p3 3@10.000"}));
 }
 
 TEST(Paginator, DumpsShapesLinesAndFittedImages) {

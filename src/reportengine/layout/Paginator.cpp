@@ -130,18 +130,19 @@ void Paginator::Private::placeSplitting(Fragment fragment) {
     Fragment below;
     while (fragment.height > writer.remaining()) {
         Micrometres cut = chooseCut(fragment, writer.remaining());
-        if (cut == 0) {
-            if (!writer.isAtBodyStart()) {
-                newPage(report.groups().size());
-                continue;
-            }
+        if (cut == 0 && writer.isAtBodyStart())
             cut = cutBetweenLines(fragment, writer.remaining(), fonts.specs());
-        }
         if (cut > 0)
             splitFragment(fragment, cut, fonts.specs(), above, below);
-        if (cut <= 0 || above.isEmpty())
-            break;
+        if (cut <= 0 || above.isEmpty()) {
+            if (writer.isAtBodyStart())
+                break;
+            newPage(report.groups().size());
+            continue;
+        }
         writer.place(above);
+        if (below.isEmpty())
+            return; // only empty space was left: nothing to carry to a new page
         fragment = std::move(below);
         newPage(report.groups().size());
     }
