@@ -11,6 +11,14 @@
 namespace reportengine {
 
 // A banded report: page, bands and groups (outermost first). Bands span the printable width.
+//
+//     Report report;
+//     Group& date = report.addGroup("ppGroup2", "DATA_SAIDA");
+//     date.setNewPage(true);
+//     auto* total = date.footer().add<Calc>("ppDBCalc6");
+//     total->setResetGroup(&date);
+//     report.detail().add<DataText>("ppdbtcamaPeso")->setDataField("PESO");
+//     Document pages = paginate(report, dataSet);   // reportengine/layout/Paginator.h
 class Report {
 public:
     Report();
