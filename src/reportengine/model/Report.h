@@ -13,11 +13,12 @@ namespace reportengine {
 // A banded report: page, bands and groups (outermost first). Bands span the printable width.
 //
 //     Report report;
-//     Group& date = report.addGroup("ppGroup2", "DATA_SAIDA");
-//     date.setNewPage(true);
-//     auto* total = date.footer().add<Calc>("ppDBCalc6");
-//     total->setResetGroup(&date);
-//     report.detail().add<DataText>("ppdbtcamaPeso")->setDataField("PESO");
+//     Group& day = report.addGroup("day", "SHIPPED_ON");
+//     day.setNewPage(true);
+//     auto* weight = day.footer().add<Calc>("dayWeight");
+//     weight->setDataField("WEIGHT");
+//     weight->setResetGroup(&day);
+//     report.detail().add<DataText>("weight")->setDataField("WEIGHT");
 //     Document pages = paginate(report, dataSet);   // reportengine/layout/Paginator.h
 class Report {
 public:
