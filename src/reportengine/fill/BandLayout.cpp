@@ -27,6 +27,8 @@ BandLayout::BandLayout(const Band& band, std::vector<Item>& items)
 }
 
 std::size_t BandLayout::indexOf(const Element* element) const {
+    if (!element)
+        return none;
     const auto& elements = m_band.elements();
     for (std::size_t i = 0; i < elements.size(); ++i) {
         if (elements[i].get() == element)
