@@ -30,6 +30,7 @@ TEST(EnginePdf, RowsLandOnTheirPages) {
     const QString pdf = dir.filePath(QStringLiteral("engine.pdf"));
     ASSERT_EQ(PdfDevice(pdf).draw(document), OutputResult::Done);
     ASSERT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("3"));
+    EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Report"));
 
     const int firstRow[] = {1, 10, 19, 21};
     for (int page = 1; page <= 3; ++page) {
