@@ -56,7 +56,6 @@ public:
     int verticalRange() const { return contentSize().height(); }
     int horizontalRange() const { return contentSize().width(); }
     int clientHeight() const { return viewport()->height(); }
-    int clientWidth() const { return viewport()->width(); }
 
     QString statusText() const { return m_status; }
 

@@ -2,11 +2,18 @@
 
 #include "PageViewer.h"
 
+#include <QPointer>
 #include <exception>
 
 namespace reportengine {
 
-PreviewGeneration::PreviewGeneration(PageViewer* viewer) : QObject(viewer), m_viewer(viewer) {}
+PreviewGeneration::PreviewGeneration(PageViewer* viewer) : QObject(viewer), m_viewer(viewer) {
+    // The viewer may outlive this object: it holds a guarded pointer, not `this`.
+    viewer->setRegenerateHandler([generation = QPointer<PreviewGeneration>(this)] {
+        if (generation && generation->m_generate)
+            generation->start(generation->m_generate);
+    });
+}
 
 PreviewGeneration::~PreviewGeneration() {
     stopWorker();
@@ -20,6 +27,7 @@ void PreviewGeneration::stopWorker() {
 
 void PreviewGeneration::start(Generate generate) {
     stopWorker();
+    m_generate = generate;
     m_cancel = false;
     m_running = true;
     const int run = ++m_run;

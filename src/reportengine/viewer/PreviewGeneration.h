@@ -21,6 +21,8 @@ public:
     // Makes the document, passing `options` on to the paginator.
     using Generate = std::function<Document(const PaginateOptions& options)>;
 
+    // Becomes the viewer's way to regenerate: the viewer's regenerate() runs the last
+    // generation again.
     explicit PreviewGeneration(PageViewer* viewer);
     // Stops a generation still running and waits for its thread.
     ~PreviewGeneration() override;
@@ -47,6 +49,7 @@ private:
     std::atomic<bool> m_cancel = false;
     bool m_running = false;
     int m_run = 0; // tells pages of an abandoned run from those of the current one
+    Generate m_generate;
     std::shared_ptr<Document> m_shown;
 };
 

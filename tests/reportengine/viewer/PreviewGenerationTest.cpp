@@ -113,5 +113,26 @@ TEST_F(PreviewGenerationTest, RestartAbandonsTheRunningGeneration) {
     EXPECT_EQ(m_viewer->pageCount(), 2);
 }
 
+// The viewer's regenerate runs the report again, for the page box's first entry.
+TEST_F(PreviewGenerationTest, ViewerRegenerateRunsTheGenerationAgain) {
+    QSignalSpy finished(m_generation, &PreviewGeneration::finished);
+    int runs = 0;
+    m_generation->start([&runs](const PaginateOptions&) {
+        ++runs;
+        return numberedDocument(runs);
+    });
+    ASSERT_TRUE(finished.wait(5000));
+    m_viewer->regenerate();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(m_viewer->pageCount(), 2);
+}
+
+TEST_F(PreviewGenerationTest, ViewerOutlivesTheGeneration) {
+    delete m_generation;
+    m_viewer->regenerate(); // nothing left to run, and nothing breaks
+    EXPECT_EQ(m_viewer->pageCount(), 0);
+}
+
 } // namespace
 } // namespace reportengine
