@@ -1,18 +1,21 @@
 // The report engine on the peers' benchmark: the same grouped report over the same data,
 // timed phase by phase in one process.
-// usage: QT_QPA_PLATFORM=offscreen bench_reportengine data.csv out.pdf [full|pdf] [preview_dpi]
-//   full: the PDF and then every page drawn as a preview image, the work of qt_floor
-//   pdf:  the PDF only, the work of the other peers
+// usage: QT_QPA_PLATFORM=offscreen bench_reportengine data.csv out.pdf [full|pdf|preview]
+//        [preview_dpi]
+//   full:    the PDF and then every page drawn as a preview image, the work of qt_floor
+//   pdf:     the PDF only, the work of the other peers
+//   preview: no PDF; the report generated into a page viewer as the preview window does
 #include "CsvDataSet.h"
 #include "GroupedReport.h"
+#include "PreviewBench.h"
 #include "reportengine/layout/Paginator.h"
 #include "reportengine/model/Report.h"
 #include "reportengine/output/PdfDevice.h"
 #include "reportengine/render/RasterDevice.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -21,11 +24,15 @@ namespace {
 
 using namespace reportengine;
 
+enum class Mode { Full, Pdf, Preview };
+
+const QDateTime printedAt(QDate(2024, 4, 1), QTime(6, 0));
+
 double millis(const QElapsedTimer& timer) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-int run(const QString& csv, const QString& pdf, bool rasterEveryPage, int dpi) {
+int run(const QString& csv, const QString& pdf, Mode mode, int dpi) {
     QElapsedTimer timer;
     timer.start();
     bench::CsvDataSet data(csv);
@@ -33,11 +40,15 @@ int run(const QString& csv, const QString& pdf, bool rasterEveryPage, int dpi) {
 
     Report report;
     bench::buildGroupedReport(report);
+    if (mode == Mode::Preview) {
+        std::printf("load_ms=%.0f\n", loadMs);
+        return bench::runPreview(report, data, printedAt);
+    }
     // The preview shows the first page as soon as it is finished: drawing it here, on the
     // page being built, measures what the user waits for.
     double firstPageMs = 0;
     PaginateOptions options;
-    options.printedAt = QDateTime(QDate(2024, 4, 1), QTime(6, 0));
+    options.printedAt = printedAt;
     options.pageFinished = [&](const Document& document, int pageIndex) {
         if (pageIndex != 0)
             return;
@@ -62,7 +73,7 @@ int run(const QString& csv, const QString& pdf, bool rasterEveryPage, int dpi) {
                 paginationMs, rows * 1000.0 / paginationMs, firstPageMs);
     std::printf("pdf:        %.0f ms  %.0f pages/s  %lld bytes\n", pdfMs, pages * 1000.0 / pdfMs,
                 QFileInfo(pdf).size());
-    if (!rasterEveryPage)
+    if (mode != Mode::Full)
         return 0;
 
     timer.restart();
@@ -79,15 +90,19 @@ int run(const QString& csv, const QString& pdf, bool rasterEveryPage, int dpi) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s data.csv out.pdf [full|pdf] [preview_dpi]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s data.csv out.pdf [full|pdf|preview] [preview_dpi]\n",
+                     argv[0]);
         return 2;
     }
-    const bool rasterEveryPage = argc <= 3 || std::strcmp(argv[3], "pdf") != 0;
+    const char* mode = argc > 3 ? argv[3] : "full";
     try {
         return run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
-                   rasterEveryPage, argc > 4 ? std::atoi(argv[4]) : 96);
+                   std::strcmp(mode, "pdf") == 0       ? Mode::Pdf
+                   : std::strcmp(mode, "preview") == 0 ? Mode::Preview
+                                                       : Mode::Full,
+                   argc > 4 ? std::atoi(argv[4]) : 96);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+
+namespace dbaccess {
+class DataSet;
+}
+
+namespace reportengine {
+class Report;
+}
+
+namespace bench {
+
+// The preview as the user gets it: the report generated on the preview's worker thread
+// into a page viewer, timed until the first page is on screen and until the last is made,
+// with the process's peak memory at the end (pages held by the viewer and the paginator).
+int runPreview(reportengine::Report& report, dbaccess::DataSet& data, const QDateTime& printedAt);
+
+} // namespace bench
