@@ -52,7 +52,7 @@ int run(const QString& csv, const QString& pdf, Mode mode, int dpi) {
     options.pageFinished = [&](const Document& document, int pageIndex) {
         if (pageIndex != 0)
             return;
-        RasterDevice(document, dpi).draw(document.pages.front());
+        RasterDevice(document, dpi).draw(document.page(0));
         firstPageMs = millis(timer);
     };
     timer.restart();
@@ -78,8 +78,8 @@ int run(const QString& csv, const QString& pdf, Mode mode, int dpi) {
 
     timer.restart();
     RasterDevice raster(document, dpi);
-    for (const Page& page : document.pages)
-        raster.draw(page);
+    for (const auto& page : document.pages)
+        raster.draw(*page);
     const double rasterMs = millis(timer);
     std::printf("raster:     %.0f ms  %.2f ms/page  (%dx%d px @%d dpi)\n", rasterMs,
                 rasterMs / qMax(1, pages), raster.pageSize().width(), raster.pageSize().height(),

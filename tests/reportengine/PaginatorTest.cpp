@@ -94,10 +94,10 @@ TEST(Paginator, BandTallerThanAPageIsDividedBetweenTextLinesWithoutBlankPages) {
                      {{1, lines.join(u'\n')}, {2, "after"}});
     const Document document = paginatedDocument(fixture.report, data);
     QStringList printed;
-    for (const Page& page : document.pages) {
-        for (const TextRun& run : page.texts) {
+    for (const auto& page : document.pages) {
+        for (const TextRun& run : page->texts) {
             if (run.box.left == 40000) {
-                EXPECT_LE(run.box.bottom(), 55000) << "page " << page.number;
+                EXPECT_LE(run.box.bottom(), 55000) << "page " << page->number;
                 printed << run.text.split(u'\n');
             }
         }

@@ -84,8 +84,7 @@ Box fittedImage(const QImage& picture, const Box& box) {
 
 void BandFiller::fill(const Band& band, Fragment& out) {
     out.clear();
-    if (band.beforePrint)
-        band.beforePrint();
+    runEvent(m_context.eventRunner, band.beforePrint);
     if (!band.isVisible())
         return;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventRunner.h"
 #include "reportengine/page/PageModel.h"
 
 #include <QDateTime>
@@ -22,6 +23,7 @@ struct FillContext {
     Totals* totals = nullptr;
     Micrometres bandLeft = 0;       // the left margin, where every Left starts
     Micrometres pageBodyHeight = 0; // room on an empty page, for keeping things together
+    EventRunner eventRunner = {};   // where the bands' before-print events run
 };
 
 } // namespace reportengine

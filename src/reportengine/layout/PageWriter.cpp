@@ -9,12 +9,10 @@ PageWriter::PageWriter(Document& document, const Box& printable, Micrometres foo
     : m_document(document), m_printable(printable), m_footerHeight(footerHeight) {}
 
 void PageWriter::openPage() {
-    if (hasPage())
-        release(page());
-    Page page;
-    page.number = m_document.pageCount() + 1;
-    m_document.pages.push_back(std::move(page));
-    m_pageNumbers.emplace_back();
+    auto page = std::make_shared<Page>();
+    page->number = int(m_pages.size()) + 1;
+    m_document.pages.push_back(page);
+    m_pages.push_back({std::move(page), {}});
     m_y = m_bodyStart = m_printable.top;
     m_breakPoints.clear();
 }
@@ -35,12 +33,12 @@ void PageWriter::placeAt(const Fragment& fragment, Micrometres top) {
         const PageNumberRef placed{firstText + ref.text, ref.variable};
         current.texts[placed.text].text =
             pageNumberText(*placed.variable, current.number, current.number);
-        m_pageNumbers.back().push_back(placed);
+        m_pages.back().pageNumbers.push_back(placed);
     }
 }
 
 PageWriter::Marker PageWriter::mark() const {
-    const Page& current = m_document.pages.back();
+    const Page& current = *m_pages.back().page;
     return {pageIndex(),
             m_y,
             current.texts.size(),
@@ -48,7 +46,7 @@ PageWriter::Marker PageWriter::mark() const {
             current.lines.size(),
             current.images.size(),
             current.paintOrder.size(),
-            m_pageNumbers.back().size()};
+            m_pages.back().pageNumbers.size()};
 }
 
 bool PageWriter::isBodyStart(const Marker& marker) const {
@@ -84,7 +82,7 @@ Fragment PageWriter::cut(const Marker& marker) {
     tail.images.assign(current.images.begin() + marker.images, current.images.end());
     primitives::appendMoved(taken, tail, 0, -marker.y);
 
-    auto& refs = m_pageNumbers.back();
+    auto& refs = m_pages.back().pageNumbers;
     for (auto ref = refs.begin() + marker.pageNumbers; ref != refs.end(); ++ref)
         taken.pageNumbers.push_back({ref->text - std::uint32_t(marker.texts), ref->variable});
     refs.resize(marker.pageNumbers);
@@ -104,7 +102,8 @@ Fragment PageWriter::cut(const Marker& marker) {
 }
 
 // A finished page keeps no spare capacity: the document holds thousands of pages.
-void PageWriter::release(Page& finished) {
+void PageWriter::closePage() {
+    Page& finished = page();
     finished.texts.shrink_to_fit();
     finished.rects.shrink_to_fit();
     finished.lines.shrink_to_fit();
@@ -113,11 +112,10 @@ void PageWriter::release(Page& finished) {
 }
 
 void PageWriter::finish() {
-    release(page());
-    const int count = m_document.pageCount();
-    for (int p = 0; p < count; ++p) {
-        Page& current = m_document.pages[p];
-        for (const PageNumberRef& ref : m_pageNumbers[p])
+    const int count = int(m_pages.size());
+    for (const WrittenPage& written : m_pages) {
+        Page& current = *written.page;
+        for (const PageNumberRef& ref : written.pageNumbers)
             current.texts[ref.text].text = pageNumberText(*ref.variable, current.number, count);
     }
 }

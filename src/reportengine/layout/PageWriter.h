@@ -3,6 +3,7 @@
 #include "reportengine/fill/Fragment.h"
 #include "reportengine/page/PageModel.h"
 
+#include <memory>
 #include <vector>
 
 namespace reportengine {
@@ -20,11 +21,13 @@ public:
 
     PageWriter(Document& document, const Box& printable, Micrometres footerHeight);
 
-    bool hasPage() const { return !m_document.pages.empty(); }
-    int pageIndex() const { return m_document.pageCount() - 1; }
-    Page& page() { return m_document.pages.back(); }
+    bool hasPage() const { return !m_pages.empty(); }
+    int pageIndex() const { return int(m_pages.size()) - 1; }
+    Page& page() { return *m_pages.back().page; }
 
     void openPage();
+    // The current page is finished: from now on it is only read, until finish().
+    void closePage();
     // Where the body of the current page starts, below its header and reprinted headers.
     void markBodyStart() { m_bodyStart = m_y; }
     bool isAtBodyStart() const { return m_y == m_bodyStart; }
@@ -42,19 +45,22 @@ public:
     // break points between the fragments it was made of.
     Fragment cut(const Marker& marker);
 
-    // Ends the document: the last page is trimmed and the page counts, known only now,
-    // are patched into "Página N de M".
+    // Ends the document: the page counts, known only now, are patched into "Página N de M".
     void finish();
 
 private:
-    static void release(Page& finished);
+    // A page as the writer keeps it: still writable, for the page counts at the end.
+    struct WrittenPage {
+        std::shared_ptr<Page> page;
+        std::vector<PageNumberRef> pageNumbers;
+    };
 
     Document& m_document;
+    std::vector<WrittenPage> m_pages;
     Box m_printable;
     Micrometres m_footerHeight;
     Micrometres m_y = 0;
     Micrometres m_bodyStart = 0;
-    std::vector<std::vector<PageNumberRef>> m_pageNumbers; // per page
     // Where the current page may be divided again: between the fragments placed on it.
     std::vector<Micrometres> m_breakPoints;
 };

@@ -31,14 +31,14 @@ Paginator::Private::Private(Report& report, dbaccess::DataSet& data, PaginateOpt
     context.bandLeft = report.printableArea().left;
     context.pageBodyHeight =
         writer.bodyBottom() - report.printableArea().top - report.pageHeader().height();
+    context.eventRunner = this->options.eventRunner;
     document.pageWidth = report.pageWidth();
     document.pageHeight = report.pageHeight();
     document.name = report.documentName();
 }
 
 void Paginator::Private::run() {
-    if (report.beforePrint)
-        report.beforePrint();
+    runEvent(options.eventRunner, report.beforePrint);
     for (const Band* each : report.bands())
         totals.collect(*each);
     cursor.first();
@@ -191,6 +191,7 @@ void Paginator::Private::newPage(std::size_t reprintLimit) {
 void Paginator::Private::closePage() {
     pageFiller.fill(report.pageFooter(), pageBand);
     writer.placeAt(pageBand, writer.bodyBottom());
+    writer.closePage();
     document.fonts = fonts.specs();
     if (options.pageFinished)
         options.pageFinished(document, writer.pageIndex());
@@ -200,8 +201,7 @@ void Paginator::Private::finish() {
     if (!writer.hasPage())
         newPage(0);
     closePage();
-    writer.finish();
-    document.fonts = fonts.specs();
+    runEvent(options.eventRunner, [this] { writer.finish(); });
 }
 
 bool Paginator::Private::cancelRequested() const {

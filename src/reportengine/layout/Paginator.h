@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reportengine/fill/EventRunner.h"
 #include "reportengine/page/PageModel.h"
 
 #include <QDateTime>
@@ -25,6 +26,11 @@ struct PaginateOptions {
     std::function<void(const Document& document, int pageIndex)> pageFinished;
     // Set from any thread to stop; the pages finished so far are kept.
     const std::atomic<bool>* cancel = nullptr;
+    // Runs every before-print event (the report's, its bands', its sub-reports' bands') and
+    // the last patch of the page counts into pages already handed to pageFinished, so a
+    // reader of those pages on the owner's thread never sees one change under it. Empty:
+    // all of it runs on the paginating thread.
+    EventRunner eventRunner;
 };
 
 // Fills a report over its data set and breaks it into pages in one forward pass, then

@@ -17,9 +17,9 @@ void setPaper(QPagedPaintDevice& device, const Document& document) {
 OutputResult paintPages(QPagedPaintDevice& device, const Document& document,
                         const QPageRanges& pages, const OutputProgress& progress) {
     std::vector<const Page*> chosen;
-    for (const Page& page : document.pages) {
-        if (pages.isEmpty() || pages.contains(page.number))
-            chosen.push_back(&page);
+    for (const auto& page : document.pages) {
+        if (pages.isEmpty() || pages.contains(page->number))
+            chosen.push_back(page.get());
     }
     QPainter painter;
     if (!painter.begin(&device))

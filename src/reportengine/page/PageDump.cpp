@@ -79,7 +79,7 @@ QString imageLine(const Image& image) {
 } // namespace
 
 QStringList dumpPage(const Document& document, int pageIndex) {
-    const Page& page = document.pages.at(pageIndex);
+    const Page& page = document.page(pageIndex);
     const QString prefix = u'p' + QString::number(page.number) + u' ';
     QStringList lines;
     for (const PaintItem& item : page.paintOrder) {

@@ -4,6 +4,7 @@
 #include <QRgb>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The printed result of a report: a document of pages, each a list of primitives in paint
@@ -104,9 +105,12 @@ struct Document {
     Micrometres pageHeight = 297000;
     QString name = QStringLiteral("Report");
     std::vector<FontSpec> fonts;
-    std::vector<Page> pages;
+    // A finished page is shared, never copied: a preview shows the pages done so far while
+    // the paginator's document holds them too.
+    std::vector<std::shared_ptr<const Page>> pages;
 
     int pageCount() const { return int(pages.size()); }
+    const Page& page(int index) const { return *pages.at(index); }
     const FontSpec& font(const TextRun& run) const { return fonts.at(run.font); }
 };
 

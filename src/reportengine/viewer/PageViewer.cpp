@@ -181,7 +181,7 @@ QPoint PageViewer::pageOrigin() const {
 
 const QImage& PageViewer::pageImage() {
     if (m_imagePage != m_page) {
-        m_image = m_raster->draw(m_document->pages.at(m_page - 1));
+        m_image = m_raster->draw(m_document->page(m_page - 1));
         m_imagePage = m_page;
     }
     return m_image;

@@ -1,5 +1,6 @@
 #include "PreviewGeneration.h"
 
+#include "OwnerThreadCall.h"
 #include "PageViewer.h"
 
 #include <QPointer>
@@ -39,11 +40,16 @@ void PreviewGeneration::start(Generate generate) {
     options.pageFinished = [this, run](const Document& document, int pageIndex) {
         pageFinished(run, document, pageIndex);
     };
+    options.eventRunner = [this](const std::function<void()>& event) {
+        callOnOwnerThread(this, event, m_cancel);
+    };
     m_worker = std::thread([this, run, options, generate = std::move(generate)] {
         std::shared_ptr<const Document> document;
         QString error;
         try {
             document = std::make_shared<const Document>(generate(options));
+        } catch (const OwnerCallAbandoned&) {
+            // Stopped while an event waited for this object's thread: ends as cancelled.
         } catch (const std::exception& failure) {
             error = QString::fromUtf8(failure.what());
         }
@@ -57,14 +63,13 @@ void PreviewGeneration::cancel() {
     m_cancel = true;
 }
 
-// On the worker: the page is copied (its texts and images share their data) and handed to
-// the viewer's thread, since the paginator goes on growing its own document.
+// On the worker: the finished page is shared with the viewer's thread, which shows it from
+// a document of its own, since the paginator goes on growing its document.
 void PreviewGeneration::pageFinished(int run, const Document& document, int pageIndex) {
-    Page page = document.pages.at(pageIndex);
     QMetaObject::invokeMethod(
         this,
-        [this, run, page = std::move(page), fonts = document.fonts, width = document.pageWidth,
-         height = document.pageHeight, name = document.name]() mutable {
+        [this, run, page = document.pages.at(pageIndex), fonts = document.fonts,
+         width = document.pageWidth, height = document.pageHeight, name = document.name]() mutable {
             if (run != m_run)
                 return;
             m_shown->fonts = std::move(fonts);

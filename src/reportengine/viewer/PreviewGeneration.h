@@ -14,7 +14,9 @@ class PageViewer;
 
 // Paginates on a worker thread and feeds a viewer as pages are finished: the first page is
 // on screen while the rest are still being made, and the reader can page through the pages
-// done so far. The report and its data belong to the worker until `finished`.
+// done so far. The report and its data belong to the worker until `finished`, except in the
+// report's before-print events: those run on this object's thread (the viewer's) while the
+// worker waits, so they may use the window's widgets and its database connection.
 class PreviewGeneration : public QObject {
     Q_OBJECT
 public:

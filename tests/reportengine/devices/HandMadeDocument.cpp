@@ -53,10 +53,10 @@ PageBuilder& PageBuilder::image(const Box& target, const QImage& image) {
 }
 
 PageBuilder addPage(Document& document) {
-    Page page;
-    page.number = document.pageCount() + 1;
-    document.pages.push_back(std::move(page));
-    return PageBuilder(document.pages.back());
+    auto page = std::make_shared<Page>();
+    page->number = document.pageCount() + 1;
+    document.pages.push_back(page);
+    return PageBuilder(*page);
 }
 
 Document numberedDocument(int pages) {

@@ -19,6 +19,8 @@ public:
     PageBuilder& rect(const Box& box, QRgb fill, QRgb border = 0, Micrometres borderWidth = 0);
     PageBuilder& line(const Point& from, const Point& to, Micrometres width = 265);
     PageBuilder& image(const Box& target, const QImage& image);
+    // The page itself, for a test that changes it after it was built.
+    Page& page() { return m_page; }
 
 private:
     Page& m_page;

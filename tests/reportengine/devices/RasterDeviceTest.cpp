@@ -40,7 +40,7 @@ protected:
 
     QImage draw() {
         RasterDevice device(m_document, Dpi);
-        return device.draw(m_document.pages.front());
+        return device.draw(m_document.page(0));
     }
 
     Document m_document;
@@ -50,9 +50,9 @@ TEST_F(RasterDeviceTest, PageIsTheWholePaperAtTheResolution) {
     addPage(m_document);
     RasterDevice device(m_document, Dpi);
     EXPECT_EQ(device.pageSize(), QSize(2100, 2970));
-    EXPECT_EQ(device.draw(m_document.pages.front()).size(), QSize(2100, 2970));
+    EXPECT_EQ(device.draw(m_document.page(0)).size(), QSize(2100, 2970));
     device.setDotsPerInch(127);
-    EXPECT_EQ(device.draw(m_document.pages.front()).size(), QSize(1050, 1485));
+    EXPECT_EQ(device.draw(m_document.page(0)).size(), QSize(1050, 1485));
 }
 
 TEST_F(RasterDeviceTest, ShapesLinesAndImagesLandAtTheirPlace) {
@@ -148,8 +148,11 @@ TEST_F(RasterDeviceTest, StoredLinesStackOneLineHeightApart) {
 
 TEST_F(RasterDeviceTest, TextTakesItsColour) {
     const std::uint16_t font = addFont(m_document, 20, true);
-    addPage(m_document).text({20000, 20000, 100000, 10000}, QStringLiteral("HHH"), font);
-    m_document.pages.front().texts.front().colour = Red;
+    addPage(m_document)
+        .text({20000, 20000, 100000, 10000}, QStringLiteral("HHH"), font)
+        .page()
+        .texts.front()
+        .colour = Red;
     const QImage image = draw();
     int red = 0;
     for (int y = 200; y < 300; ++y) {

@@ -90,7 +90,9 @@ TEST_F(PageViewerTest, ShowsTheFirstPageWhilePaginationContinues) {
     EXPECT_EQ(m_viewer->absolutePageNumber(), 0);
     EXPECT_EQ(m_viewer->statusText(), QStringLiteral("Gerando página 1..."));
 
-    addPage(*growing).text({20000, 280000, 90000, 5000}, QStringLiteral("Página 1 de ?"), font);
+    Page& first = addPage(*growing)
+                      .text({20000, 280000, 90000, 5000}, QStringLiteral("Página 1 de ?"), font)
+                      .page();
     m_viewer->pagesAdded();
     EXPECT_EQ(m_viewer->absolutePageNumber(), 1);
     EXPECT_EQ(changed.size(), 1);
@@ -105,8 +107,8 @@ TEST_F(PageViewerTest, ShowsTheFirstPageWhilePaginationContinues) {
     m_viewer->firstPage();
 
     // The last pass patches the page count into the pages already shown.
-    growing->pages[0].texts[0].text = QStringLiteral("Página 1 de 2");
-    growing->pages[0].texts[0].box.top = 20000;
+    first.texts[0].text = QStringLiteral("Página 1 de 2");
+    first.texts[0].box.top = 20000;
     m_viewer->generationFinished();
     EXPECT_FALSE(m_viewer->isGenerating());
     EXPECT_EQ(m_viewer->statusText(), QStringLiteral("Página 1 de 2"));

@@ -20,7 +20,7 @@ Document deliver(const Document& document, const PaginateOptions& options,
                  const std::shared_future<void>& goOn) {
     Document growing;
     growing.fonts = document.fonts;
-    for (const Page& page : document.pages) {
+    for (const auto& page : document.pages) {
         growing.pages.push_back(page);
         options.pageFinished(growing, growing.pageCount() - 1);
         goOn.wait();
@@ -67,8 +67,9 @@ TEST_F(PreviewGenerationTest, CancelKeepsThePagesDone) {
     m_generation->start([](const PaginateOptions& options) {
         Document document = numberedDocument(1);
         while (!options.cancel->load()) {
-            document.pages.push_back(document.pages.front());
-            document.pages.back().number = document.pageCount();
+            auto page = std::make_shared<Page>(document.page(0));
+            page->number = document.pageCount() + 1;
+            document.pages.push_back(std::move(page));
             options.pageFinished(document, document.pageCount() - 1);
             std::this_thread::yield();
         }
