@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures and builds into build/.
+# R14_WERROR=ON|OFF turns warnings into errors; unset, the last choice stays.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$top/scripts/install-deps.sh"
-cmake -S "$top" -B "$top/build" -DR14_WERROR="${R14_WERROR:-OFF}" >/dev/null
+options=()
+[[ -n "${R14_WERROR:-}" ]] && options+=("-DR14_WERROR=$R14_WERROR")
+cmake -S "$top" -B "$top/build" "${options[@]}" >/dev/null
 cmake --build "$top/build" -j"$(nproc)"
