@@ -54,6 +54,7 @@ TEST(OracleSession, SetUpEnablesRoleLanguageAndCompany) {
     const auto session = connect(fixture, erpUser.toLower(), erpPassword);
     const QString familyRead = u"SELECT DESCRICAO FROM ZELTA_PCP.FAMILIA"_s;
     const QString denied = errorOf([&] { session->query(familyRead, {}); });
+    EXPECT_TRUE(denied.startsWith(u"ORA-00942"_s)) << denied.toStdString();
     EXPECT_TRUE(denied.contains(u"ZELTA_PCP.FAMILIA"_s)) << denied.toStdString();
 
     const QString wrongRole = errorOf(

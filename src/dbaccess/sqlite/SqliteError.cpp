@@ -10,6 +10,9 @@ void throwSqliteError(sqlite3* db) {
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     if (message.startsWith(QLatin1String("ORA-")))
         throw DbError(message);
+    // A table the session has no grant for is, to the user, a table that does not exist.
+    if (sqlite3_errcode(db) == SQLITE_AUTH)
+        throw DbError(QStringLiteral("ORA-00942: a tabela ou visão não existe (%1)").arg(message));
     throw DbError(QStringLiteral("Embedded database error: %1").arg(message));
 }
 
