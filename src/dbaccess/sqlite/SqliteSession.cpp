@@ -27,13 +27,15 @@ public:
     }
 
     Table query(const QString& sql, const Params& params) override {
-        const Translation translation = m_translations.translate(sql);
-        if (translation.kind != Translation::Kind::Select)
-            throw DbError(QStringLiteral("The statement returns no rows; run it with execute"));
-        m_clock->start();
-        SqliteStatement statement(m_db.get(), translation.statements.first());
-        bindParams(statement, translation.paramNames, params);
-        return readTable(statement);
+        return run(sql, params, QString());
+    }
+
+    QStringList plan(const QString& sql, const Params& params) {
+        const Table steps = run(sql, params, QStringLiteral("EXPLAIN QUERY PLAN "));
+        QStringList lines;
+        for (int row = 0; row < steps.rowCount(); ++row)
+            lines << steps.value(row, steps.columnIndex(QStringLiteral("detail"))).toString();
+        return lines;
     }
 
     qint64 execute(const QString& sql, const Params& params) override {
@@ -54,6 +56,16 @@ public:
     }
 
 private:
+    Table run(const QString& sql, const Params& params, const QString& prefix) {
+        const Translation translation = m_translations.translate(sql);
+        if (translation.kind != Translation::Kind::Select)
+            throw DbError(QStringLiteral("The statement returns no rows; run it with execute"));
+        m_clock->start();
+        SqliteStatement statement(m_db.get(), prefix + translation.statements.first());
+        bindParams(statement, translation.paramNames, params);
+        return readTable(statement);
+    }
+
     // Declared first so that it is closed last.
     DatabaseHandle m_db;
     std::shared_ptr<StatementClock> m_clock;
@@ -66,6 +78,13 @@ private:
 
 std::unique_ptr<DriverSession> openSession(const ConnectSettings& settings) {
     return std::make_unique<SqliteSession>(settings);
+}
+
+QStringList queryPlan(DriverSession& session, const QString& oracleSql, const Params& params) {
+    auto* embedded = dynamic_cast<SqliteSession*>(&session);
+    if (!embedded)
+        throw DbError(QStringLiteral("Query plans are known only for the embedded database"));
+    return embedded->plan(oracleSql, params);
 }
 
 } // namespace dbaccess::sqlite
