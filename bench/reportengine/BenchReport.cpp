@@ -1,10 +1,11 @@
 // The report engine on the peers' benchmark: the same grouped report over the same data,
 // timed phase by phase in one process.
-// usage: QT_QPA_PLATFORM=offscreen bench_reportengine data.csv out.pdf [full|pdf|preview]
+// usage: QT_QPA_PLATFORM=offscreen bench_reportengine data.csv out.pdf [full|pdf|preview|preview_events]
 //        [preview_dpi]
 //   full:    the PDF and then every page drawn as a preview image, the work of qt_floor
 //   pdf:     the PDF only, the work of the other peers
 //   preview: no PDF; the report generated into a page viewer as the preview window does
+//   preview_events: the same with an empty before-print event on every band
 #include "CsvDataSet.h"
 #include "GroupedReport.h"
 #include "PreviewBench.h"
@@ -24,7 +25,7 @@ namespace {
 
 using namespace reportengine;
 
-enum class Mode { Full, Pdf, Preview };
+enum class Mode { Full, Pdf, Preview, PreviewEvents };
 
 const QDateTime printedAt(QDate(2024, 4, 1), QTime(6, 0));
 
@@ -40,9 +41,9 @@ int run(const QString& csv, const QString& pdf, Mode mode, int dpi) {
 
     Report report;
     bench::buildGroupedReport(report);
-    if (mode == Mode::Preview) {
+    if (mode == Mode::Preview || mode == Mode::PreviewEvents) {
         std::printf("load_ms=%.0f\n", loadMs);
-        return bench::runPreview(report, data, printedAt);
+        return bench::runPreview(report, data, printedAt, mode == Mode::PreviewEvents);
     }
     // The preview shows the first page as soon as it is finished: drawing it here, on the
     // page being built, measures what the user waits for.
@@ -92,16 +93,18 @@ int run(const QString& csv, const QString& pdf, Mode mode, int dpi) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s data.csv out.pdf [full|pdf|preview] [preview_dpi]\n",
+        std::fprintf(stderr,
+                     "usage: %s data.csv out.pdf [full|pdf|preview|preview_events] [preview_dpi]\n",
                      argv[0]);
         return 2;
     }
     const char* mode = argc > 3 ? argv[3] : "full";
     try {
         return run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
-                   std::strcmp(mode, "pdf") == 0       ? Mode::Pdf
-                   : std::strcmp(mode, "preview") == 0 ? Mode::Preview
-                                                       : Mode::Full,
+                   std::strcmp(mode, "pdf") == 0              ? Mode::Pdf
+                   : std::strcmp(mode, "preview") == 0        ? Mode::Preview
+                   : std::strcmp(mode, "preview_events") == 0 ? Mode::PreviewEvents
+                                                              : Mode::Full,
                    argc > 4 ? std::atoi(argv[4]) : 96);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -2,6 +2,7 @@
 
 #include "dbaccess/DataSet.h"
 #include "reportengine/layout/Paginator.h"
+#include "reportengine/model/Report.h"
 #include "reportengine/viewer/PageViewer.h"
 #include "reportengine/viewer/PreviewGeneration.h"
 
@@ -30,7 +31,12 @@ long peakMebibytes() {
 
 } // namespace
 
-int runPreview(Report& report, dbaccess::DataSet& data, const QDateTime& printedAt) {
+int runPreview(Report& report, dbaccess::DataSet& data, const QDateTime& printedAt,
+               bool bandEvents) {
+    if (bandEvents) {
+        for (Band* band : report.bands())
+            band->beforePrint = [] {};
+    }
     PageViewer viewer;
     viewer.resize(900, 1200);
     auto* generation = new PreviewGeneration(&viewer);
