@@ -33,9 +33,10 @@ long peakMebibytes() {
 
 int runPreview(Report& report, dbaccess::DataSet& data, const QDateTime& printedAt,
                bool bandEvents) {
+    int events = 0; // counted on the viewer's thread, where they run
     if (bandEvents) {
         for (Band* band : report.bands())
-            band->beforePrint = [] {};
+            band->beforePrint = [&events] { ++events; };
     }
     PageViewer viewer;
     viewer.resize(900, 1200);
@@ -66,7 +67,8 @@ int runPreview(Report& report, dbaccess::DataSet& data, const QDateTime& printed
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    std::printf("rows=%d pages=%d\n", data.recordCount(), viewer.pageCount());
+    std::printf("rows=%d pages=%d before-print events=%d\n", data.recordCount(), viewer.pageCount(),
+                events);
     std::printf("preview:    %.0f ms  first page on screen after %.1f ms  peak %ld MiB\n",
                 generationMs, firstPageMs, peakMebibytes());
     return 0;

@@ -15,7 +15,7 @@ namespace bench {
 // The preview as the user gets it: the report generated on the preview's worker thread
 // into a page viewer, timed until the first page is on screen and until the last is made,
 // with the process's peak memory at the end (pages held by the viewer and the paginator).
-// With `bandEvents`, every band has an empty before-print event, as the module's reports
+// With `bandEvents`, every band has a before-print event that only counts, as the module's reports
 // have handlers: each is a round trip from the worker to the viewer's thread.
 int runPreview(reportengine::Report& report, dbaccess::DataSet& data, const QDateTime& printedAt,
                bool bandEvents);
