@@ -16,7 +16,9 @@ class PageViewer;
 // on screen while the rest are still being made, and the reader can page through the pages
 // done so far. The report and its data belong to the worker until `finished`, except in the
 // report's before-print events: those run on this object's thread (the viewer's) while the
-// worker waits, so they may use the window's widgets and its database connection.
+// worker waits, so they may use the window's widgets and its database connection. An event
+// must not delete this object or the viewer outright (deleteLater does): the deletion would
+// wait for the worker, which waits for the event.
 class PreviewGeneration : public QObject {
     Q_OBJECT
 public:
@@ -31,7 +33,9 @@ public:
 
     // Stops any generation still running, then starts this one.
     void start(Generate generate);
-    // Asks the running generation to stop; the pages finished so far stay on screen.
+    // Asks the running generation to stop; the pages finished so far stay on screen. A stop
+    // that finds an event still waiting for this thread drops the event and the last patch
+    // of the page counts: the pages shown keep the counts known when they were made.
     void cancel();
     bool isRunning() const { return m_running; }
 
