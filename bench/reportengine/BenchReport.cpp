@@ -1,6 +1,7 @@
 // The report engine on the peers' benchmark: the same grouped report over the same data,
 // timed phase by phase in one process.
-// usage: QT_QPA_PLATFORM=offscreen bench_reportengine data.csv out.pdf [full|pdf|preview|preview_events]
+// usage: QT_QPA_PLATFORM=offscreen bench_reportengine data.csv out.pdf
+// [full|pdf|preview|preview_events]
 //        [preview_dpi]
 //   full:    the PDF and then every page drawn as a preview image, the work of qt_floor
 //   pdf:     the PDF only, the work of the other peers
