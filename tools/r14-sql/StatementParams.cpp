@@ -37,7 +37,7 @@ DataType typeNamed(const QString& name) {
 
 UsageError misfit(const QString& name, const QString& value, const char* expected) {
     return UsageError(QStringLiteral("o valor \"%1\" do parâmetro %2 não é %3")
-                          .arg(value, name, QLatin1StringView(expected)));
+                          .arg(value, name, QString::fromUtf8(expected)));
 }
 
 void bindValue(dbaccess::Param& param, DataType type, const QString& value) {
