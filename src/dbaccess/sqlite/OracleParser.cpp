@@ -27,7 +27,7 @@ public:
 
     Statement parseStatement() {
         Statement statement;
-        const Token& first = peek();
+        const Token first = peek();
         if (first.isWord(u"SELECT")) {
             statement.query = parseQuery();
             acceptSymbol(u";");
@@ -46,6 +46,8 @@ public:
     }
 
 private:
+    // The reference lives only until the next take(), which drops the token: callers that
+    // take while they still read the token keep a copy.
     const Token& peek(int ahead = 0) {
         while (int(m_ahead.size()) <= ahead) {
             if (!m_ahead.empty() && m_ahead.back().kind == TokenKind::End) {
@@ -105,7 +107,7 @@ private:
     }
 
     [[noreturn]] void fail(const QString& expected) {
-        const Token& token = peek();
+        const Token token = peek();
         if (m_secret)
             throwAt(QStringLiteral("invalid SET ROLE statement"), token.position);
         const QString phrase = unsupportedPhraseAhead();
@@ -290,7 +292,7 @@ private:
 
     ExprPtr parsePredicate() {
         ExprPtr left = parseAdditive();
-        const Token& token = peek();
+        const Token token = peek();
         if (token.kind == TokenKind::Symbol && isComparisonOperator(token.text)) {
             const Token op = take();
             return binary(op.text, std::move(left), parseAdditive(), op.position);
@@ -373,7 +375,7 @@ private:
     }
 
     ExprPtr parsePrimary() {
-        const Token& token = peek();
+        const Token token = peek();
         switch (token.kind) {
         case TokenKind::Number:
             return makeExpr(Expr::Kind::Number, token.position, take().text);
@@ -523,7 +525,7 @@ private:
     void parseSetRole(Statement& statement) {
         take();
         if (!peek().isWord(u"ROLE")) {
-            const Token& token = peek();
+            const Token token = peek();
             if (token.kind == TokenKind::Word)
                 throwAt(QStringLiteral("unsupported construct \"SET %1\"").arg(token.text),
                         token.position);
