@@ -1,7 +1,8 @@
-#include "ReportRunBinding.h"
 #include "data/DemoPlantFile.h"
 #include "dbaccess/Query.h"
 #include "dbaccess/sqlite/SqliteSession.h"
+#include "reports/R14Queries.h"
+#include "reports/R14RunBinding.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -12,13 +13,16 @@ using namespace Qt::StringLiterals;
 
 // The plan SQLite chooses for the report query, as the run binds it. The file holds no
 // statistics, so the plan must come from the indexes alone.
-QStringList reportPlan(const ReportFilters& f, bool legend = false) {
+QStringList reportPlan(const TFiltroMapeamento& f, bool legend = false) {
     static const auto connection = DemoPlantFile::shared().connect();
     dbaccess::Query query(*connection);
-    if (legend)
-        bindLegenda(query, f);
-    else
-        bindRelatorio(query, f);
+    if (legend) {
+        query.setSql(R14Queries::Q_Legenda());
+        PrepararQLegenda(query, f);
+    } else {
+        query.setSql(R14Queries::Q_Relatorio());
+        PrepararQRelatorio(query, f);
+    }
     return dbaccess::sqlite::queryPlan(connection->session(), query.text(), query.params());
 }
 
@@ -45,8 +49,8 @@ std::string dump(const QStringList& plan) {
 } // namespace
 
 TEST(R14QueryPlan, EachBranchWalksTheQuartersOnceAndReachesEverythingElseByKey) {
-    ReportFilters f;
-    f.linha = 1;
+    TFiltroMapeamento f;
+    f.IdLinhaProducao = 1;
     for (bool legend : {false, true}) {
         const QStringList plan = reportPlan(f, legend);
         EXPECT_EQ(fullScans(plan), QStringList({u"Q"_s, u"Q"_s, u"Q"_s})) << dump(plan);
@@ -55,9 +59,9 @@ TEST(R14QueryPlan, EachBranchWalksTheQuartersOnceAndReachesEverythingElseByKey) 
 }
 
 TEST(R14QueryPlan, ASlaughterDateRangeStartsFromTheSlaughterRecordsOfThoseDays) {
-    ReportFilters f;
-    f.linha = 1;
-    f.abate = {DemoPlantFile::firstDay(), DemoPlantFile::firstDay()};
+    TFiltroMapeamento f;
+    f.IdLinhaProducao = 1;
+    f.DataAbate = {DemoPlantFile::firstDay(), DemoPlantFile::firstDay()};
     for (bool legend : {false, true}) {
         const QStringList plan = reportPlan(f, legend);
         EXPECT_TRUE(fullScans(plan).isEmpty()) << dump(plan);

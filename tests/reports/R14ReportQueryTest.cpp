@@ -1,4 +1,4 @@
-#include "ReportRunBinding.h"
+#include "ReportRows.h"
 #include "data/DemoPlantFile.h"
 #include "dbaccess/Query.h"
 #include "reports/R14LookupQueries.h"
@@ -27,22 +27,16 @@ protected:
         s_connection = nullptr;
     }
 
-    static ReportFilters filters() {
-        ReportFilters f;
-        f.linha = s_linha;
+    static TFiltroMapeamento filters() {
+        TFiltroMapeamento f;
+        f.IdLinhaProducao = s_linha;
         return f;
     }
-    static std::unique_ptr<dbaccess::Query> report(const ReportFilters& f) {
-        auto query = std::make_unique<dbaccess::Query>(*s_connection);
-        bindRelatorio(*query, f);
-        query->open();
-        return query;
+    static std::unique_ptr<dbaccess::Query> report(const TFiltroMapeamento& f) {
+        return openRelatorio(*s_connection, f);
     }
-    static std::unique_ptr<dbaccess::Query> legend(const ReportFilters& f) {
-        auto query = std::make_unique<dbaccess::Query>(*s_connection);
-        bindLegenda(*query, f);
-        query->open();
-        return query;
+    static std::unique_ptr<dbaccess::Query> legend(const TFiltroMapeamento& f) {
+        return openLegenda(*s_connection, f);
     }
     // Values of one column over every row, as text.
     static QStringList column(dbaccess::Query& query, const QString& name) {
@@ -69,8 +63,8 @@ protected:
 // The slaughter-date column carries the bound date; with the filter off it is a null typed as
 // text, as the run binds it.
 TEST_F(R14ReportQuery, ReturnsRowsWithThe32RecordColumnsInOrder) {
-    ReportFilters f = filters();
-    f.abate = plantDays();
+    TFiltroMapeamento f = filters();
+    f.DataAbate = plantDays();
     auto query = report(f);
     ASSERT_GT(query->recordCount(), 0);
     const auto record = R14Records::Relatorio();
@@ -95,13 +89,13 @@ TEST_F(R14ReportQuery, GroupsAreTheThreeQuarterFamiliesAndSidesAreAOrB) {
 
 TEST_F(R14ReportQuery, RangesCoveringThePlantKeepEveryRowAndFillTheSlaughterDate) {
     const int all = report(filters())->recordCount();
-    ReportFilters f = filters();
-    f.abate = plantDays();
-    f.carregamento = plantMovements();
+    TFiltroMapeamento f = filters();
+    f.DataAbate = plantDays();
+    f.DataCarregamento = plantMovements();
     auto query = report(f);
     EXPECT_EQ(query->recordCount(), all);
     for (query->first(); !query->eof(); query->next())
-        EXPECT_EQ(query->fieldByName(u"P_DATA_ABATE"_s).asDateTime().date(), f.abate->first);
+        EXPECT_EQ(query->fieldByName(u"P_DATA_ABATE"_s).asDateTime().date(), f.DataAbate->first);
 }
 
 TEST_F(R14ReportQuery, WithoutTheSlaughterDateFilterItsColumnIsNull) {
@@ -111,13 +105,13 @@ TEST_F(R14ReportQuery, WithoutTheSlaughterDateFilterItsColumnIsNull) {
 }
 
 TEST_F(R14ReportQuery, RangesOutsideThePlantFindNothing) {
-    ReportFilters slaughter = filters();
-    slaughter.abate = {DemoPlantFile::firstDay().addDays(-10),
-                       DemoPlantFile::firstDay().addDays(-9)};
+    TFiltroMapeamento slaughter = filters();
+    slaughter.DataAbate = {DemoPlantFile::firstDay().addDays(-10),
+                           DemoPlantFile::firstDay().addDays(-9)};
     EXPECT_EQ(report(slaughter)->recordCount(), 0);
-    ReportFilters loading = filters();
-    loading.carregamento = {QDateTime(DemoPlantFile::firstDay().addDays(-10), QTime(0, 0)),
-                            QDateTime(DemoPlantFile::firstDay().addDays(-9), QTime(0, 0))};
+    TFiltroMapeamento loading = filters();
+    loading.DataCarregamento = {QDateTime(DemoPlantFile::firstDay().addDays(-10), QTime(0, 0)),
+                                QDateTime(DemoPlantFile::firstDay().addDays(-9), QTime(0, 0))};
     EXPECT_EQ(report(loading)->recordCount(), 0);
 }
 
@@ -141,8 +135,8 @@ TEST_F(R14ReportQuery, PackingListFilterKeepsTheRowsOfItsOrders) {
     for (const QString& order : column(*all, u"SEQUENCIAL_PEDIDO"_s))
         expected += ordersOfRomaneio.contains(order) ? 1 : 0;
 
-    ReportFilters f = filters();
-    f.romaneio = romaneio;
+    TFiltroMapeamento f = filters();
+    f.SequencialRomaneio = romaneio;
     auto filtered = report(f);
     EXPECT_GT(filtered->recordCount(), 0);
     EXPECT_EQ(filtered->recordCount(), expected);
@@ -152,8 +146,8 @@ TEST_F(R14ReportQuery, PackingListFilterKeepsTheRowsOfItsOrders) {
 // format "0000" (a leading sign blank); hiding the conformity empties it for side A quarters
 // cut in the plant only.
 TEST_F(R14ReportQuery, HidingConformityEmptiesItForCutSideAQuartersOnly) {
-    ReportFilters f = filters();
-    f.exibirCamara = false;
+    TFiltroMapeamento f = filters();
+    f.ExibirCamara = false;
     auto query = report(f);
     int cutSideA = 0, received = 0, filled = 0;
     for (query->first(); !query->eof(); query->next()) {
@@ -174,8 +168,8 @@ TEST_F(R14ReportQuery, HidingConformityEmptiesItForCutSideAQuartersOnly) {
 }
 
 TEST_F(R14ReportQuery, WithoutOrderBreakTheOrderColumnsAreZero) {
-    ReportFilters f = filters();
-    f.quebrarPorPedido = false;
+    TFiltroMapeamento f = filters();
+    f.QuebrarPorPedido = false;
     auto query = report(f);
     ASSERT_GT(query->recordCount(), 0);
     for (const char* name : {"NUMERO_PEDIDO", "SEQUENCIAL_PEDIDO", "NOTA_SAIDA"})
@@ -186,21 +180,22 @@ TEST_F(R14ReportQuery, WithoutOrderBreakTheOrderColumnsAreZero) {
 TEST_F(R14ReportQuery, EveryBindingOfTheRunOpens) {
     const struct {
         const char* name;
-        void (*change)(ReportFilters&);
-    } cases[] = {{"ordered by shipping time", [](ReportFilters& f) { f.ordenacao = 1; }},
-                 {"weight of the shipped lot", [](ReportFilters& f) { f.pesoFinalExpedicao = 1; }},
-                 {"conformity hidden", [](ReportFilters& f) { f.exibirCamara = false; }},
-                 {"one reference", [](ReportFilters& f) { f.referencia = 1; }},
-                 {"one qualification", [](ReportFilters& f) { f.habilitacao = 1; }},
-                 {"one order", [](ReportFilters& f) { f.pedido = 1; }},
-                 {"one SIF", [](ReportFilters& f) { f.sif = u"1234"_s; }},
-                 {"every marker", [](ReportFilters& f) {
-                      f.abate = plantDays();
-                      f.carregamento = plantMovements();
-                      f.romaneio = 1;
-                  }}};
+        void (*change)(TFiltroMapeamento&);
+    } cases[] = {
+        {"ordered by shipping time", [](TFiltroMapeamento& f) { f.Ordenacao = 1; }},
+        {"weight of the shipped lot", [](TFiltroMapeamento& f) { f.PesoFinalExpedicao = 1; }},
+        {"conformity hidden", [](TFiltroMapeamento& f) { f.ExibirCamara = false; }},
+        {"one reference", [](TFiltroMapeamento& f) { f.ReferenciaRastreabilidade = 1; }},
+        {"one qualification", [](TFiltroMapeamento& f) { f.IdDestinoAbate = 1; }},
+        {"one order", [](TFiltroMapeamento& f) { f.SequencialPedido = 1; }},
+        {"one SIF", [](TFiltroMapeamento& f) { f.CodigoSif = u"1234"_s; }},
+        {"every marker", [](TFiltroMapeamento& f) {
+             f.DataAbate = plantDays();
+             f.DataCarregamento = plantMovements();
+             f.SequencialRomaneio = 1;
+         }}};
     for (const auto& c : cases) {
-        ReportFilters f = filters();
+        TFiltroMapeamento f = filters();
         c.change(f);
         EXPECT_NO_THROW(report(f)) << c.name;
         EXPECT_NO_THROW(legend(f)) << c.name;
@@ -209,10 +204,10 @@ TEST_F(R14ReportQuery, EveryBindingOfTheRunOpens) {
 
 TEST_F(R14ReportQuery, LegendCountsEachClassificationOnceBySide) {
     for (bool markers : {false, true}) {
-        ReportFilters f = filters();
+        TFiltroMapeamento f = filters();
         if (markers) {
-            f.abate = plantDays();
-            f.carregamento = plantMovements();
+            f.DataAbate = plantDays();
+            f.DataCarregamento = plantMovements();
         }
         auto query = legend(f);
         ASSERT_GT(query->recordCount(), 0);
