@@ -1,0 +1,25 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <utility>
+
+class QWidget;
+
+namespace forms {
+
+// Runs one handler of a window to its end. A silent abort ends it quietly; any other
+// failure is shown in the error box over context (while context lives) and ends there,
+// so no exception ever reaches Qt's event loop.
+void runGuarded(QWidget* context, const std::function<void()>& handler);
+
+// Wraps a handler for connect(): the slot takes the signal's arguments the handler
+// accepts and runs it through runGuarded.
+template <class Handler> auto guarded(QWidget* context, Handler handler) {
+    return [ context, handler = std::move(handler) ](
+        auto&&... args) requires std::invocable<const Handler&, decltype(args)...> {
+        runGuarded(context, [&] { handler(std::forward<decltype(args)>(args)...); });
+    };
+}
+
+} // namespace forms

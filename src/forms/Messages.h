@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QDialog;
+class QWidget;
+
+namespace forms {
+
+// The boxes the windows show. Plain is the box without an icon, titled with the
+// application's name; the others carry their icon and a Portuguese caption.
+enum class MessageKind { Plain, Information, Warning, Error, Confirmation };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct MessageRequest {
+    MessageKind kind = MessageKind::Plain;
+    QString title;
+    QString text;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+QString messageTitle(MessageKind kind);
+
+// Shows the box modally over parent and answers the button pressed; closing a Yes/No box
+// without choosing answers No.
+MessageAnswer showMessage(QWidget* parent, MessageKind kind, const QString& text,
+                          MessageButtons buttons = MessageButtons::Ok);
+void showPlain(QWidget* parent, const QString& text);
+void showInformation(QWidget* parent, const QString& text);
+void showWarning(QWidget* parent, const QString& text);
+void showError(QWidget* parent, const QString& text);
+// Yes/No question; true when the user answers Yes.
+bool confirm(QWidget* parent, const QString& text);
+
+// Runs a dialog modally, as QDialog::exec does, and answers its result code.
+int execModal(QDialog& dialog);
+
+// While alive, message boxes are not shown: each request is recorded and answered by the
+// hook's answerer (by default the first button: Ok, or Yes for a question). Hooks nest;
+// the innermost answers.
+class MessageTestHook {
+public:
+    using Answerer = std::function<MessageAnswer(const MessageRequest&)>;
+
+    explicit MessageTestHook(Answerer answerer = {});
+    ~MessageTestHook();
+    MessageTestHook(const MessageTestHook&) = delete;
+    MessageTestHook& operator=(const MessageTestHook&) = delete;
+
+    const std::vector<MessageRequest>& requests() const { return m_requests; }
+    MessageAnswer answer(const MessageRequest& request);
+
+private:
+    Answerer m_answerer;
+    std::vector<MessageRequest> m_requests;
+    MessageTestHook* m_outer;
+};
+
+// While alive, modal dialogs do not block: the dialog is shown, handed to the hook's
+// handler, which acts on it as a user would (accept, reject, type, click), and its result
+// is returned. A dialog the handler leaves open is closed as by its close box (rejected).
+class ModalTestHook {
+public:
+    using Handler = std::function<void(QDialog&)>;
+
+    explicit ModalTestHook(Handler handler);
+    ~ModalTestHook();
+    ModalTestHook(const ModalTestHook&) = delete;
+    ModalTestHook& operator=(const ModalTestHook&) = delete;
+
+    // Object names of the dialogs run so far, in order.
+    const std::vector<QString>& dialogs() const { return m_dialogs; }
+    int run(QDialog& dialog);
+
+private:
+    Handler m_handler;
+    std::vector<QString> m_dialogs;
+    ModalTestHook* m_outer;
+};
+
+} // namespace forms
