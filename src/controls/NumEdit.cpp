@@ -41,13 +41,19 @@ QString typedCharacters(const QKeyEvent* event) {
         return QStringLiteral("\r");
     if (event->key() == Qt::Key_Escape)
         return QStringLiteral("\x1b");
-    return event->text();
+    // Other control characters (Delete's 127 on X11) come from keys that edit without typing.
+    QString printable = event->text();
+    printable.removeIf(
+        [](QChar character) { return character.category() == QChar::Other_Control; });
+    return printable;
 }
 
 } // namespace
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
     QLineEdit::setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Text reaches the edit by typing or pasting only, never dropped in past the key rules.
+    setAcceptDrops(false);
 }
 
 Qt::Alignment TNumEdit::alignment() const {

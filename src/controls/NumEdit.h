@@ -52,7 +52,8 @@ public:
     QString unfocusedText() const;
 
 signals:
-    // The edit gained the focus; its text has just been rewritten in the fixed format.
+    // The edit gained the focus, also when the range check brought it back; its text has just
+    // been rewritten in the fixed format.
     void entered();
     // The edit lost the focus with a value that passed the range check.
     void exited();
