@@ -103,6 +103,17 @@ TEST_F(NumEditWidget, TypingANumberWithItsSignAndDecimals) {
     EXPECT_EQ(edit->text(), QStringLiteral("-12,57"));
 }
 
+TEST_F(NumEditWidget, TheTextStaysAsTypedUntilTheNextEntry) {
+    enter();
+    QTest::keyClick(edit, Qt::Key_5);
+    leave();
+    EXPECT_EQ(edit->text(), QStringLiteral("5"));
+    EXPECT_EQ(edit->value(), 5);
+    EXPECT_EQ(edit->unfocusedText(), QStringLiteral("5,00"));
+    enter();
+    EXPECT_EQ(edit->text(), QStringLiteral("5,00"));
+}
+
 TEST_F(NumEditWidget, KeysThatTypeNothingEditAsUsual) {
     edit->setDecimals(0);
     edit->setValue(1234);
