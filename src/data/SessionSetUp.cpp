@@ -39,6 +39,13 @@ double defaultCompany(const QString& value) {
     return ok ? company : 0;
 }
 
+void setSessionCompany(dbaccess::Connection& connection, double company) {
+    dbaccess::Query query(connection);
+    query.setText(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"));
+    query.paramByName(QStringLiteral("empresa")).setAsFloat(company);
+    query.execute();
+}
+
 void setUpSession(dbaccess::Connection& connection) {
     dbaccess::Query query(connection);
 
@@ -48,10 +55,7 @@ void setUpSession(dbaccess::Connection& connection) {
     query.setText(QStringLiteral("BEGIN ZELTA.SET_NLS_PARAMETERS; END;"));
     query.execute();
 
-    query.setText(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"));
-    query.paramByName(QStringLiteral("empresa"))
-        .setAsFloat(defaultCompany(connection.param(DefaultCompanyKey)));
-    query.execute();
+    setSessionCompany(connection, defaultCompany(connection.param(DefaultCompanyKey)));
 }
 
 } // namespace data

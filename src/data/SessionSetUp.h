@@ -18,6 +18,9 @@ void setUpSession(dbaccess::Connection& connection);
 // that could change what the statement does is refused with a DbError that does not show it.
 QString setRoleStatement(const QString& rolePassword);
 
+// Makes `company` the company of the open session, as the ERP's package keeps it.
+void setSessionCompany(dbaccess::Connection& connection, double company);
+
 // The company number of a "DEFAULT COMPANY" value, 0 when it is empty or not a number.
 double defaultCompany(const QString& value);
 
