@@ -1,0 +1,377 @@
+#include "U_Preview7.h"
+
+#include "HandlerGuard.h"
+#include "Messages.h"
+#include "PreviewKeys.h"
+#include "PreviewLook.h"
+#include "PreviewPageNumber.h"
+#include "PreviewZoom.h"
+#include "controls/NumEdit.h"
+#include "reportengine/layout/Paginator.h"
+#include "reportengine/viewer/PageViewer.h"
+#include "reportengine/viewer/PreviewGeneration.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using forms::flatButton;
+using forms::guarded;
+using forms::paintNavy;
+using forms::previewFont;
+
+QFrame* panel(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, QPoint at) {
+    auto* text = new QLabel(caption, parent);
+    text->setObjectName(name);
+    text->move(at);
+    return text;
+}
+
+// The tool bar's big buttons: picture above the caption, navy bold.
+QToolButton* toolBarButton(QWidget* parent, const QString& name, const QString& caption,
+                           const QIcon& picture, const QString& hint) {
+    QToolButton* button = flatButton(parent, name, picture, hint);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIconSize(QSize(24, 24));
+    button->setFixedSize(65, 50);
+    button->setFont(previewFont(11, true));
+    paintNavy(button);
+    return button;
+}
+
+QToolButton* pagingButton(QWidget* parent, const QString& name, QStyle::StandardPixmap picture,
+                          const QString& hint, int left) {
+    QToolButton* button = flatButton(parent, name, parent->style()->standardIcon(picture), hint);
+    button->setGeometry(left, 20, 25, 25);
+    return button;
+}
+
+QAction* menuItem(QMenu* menu, const QString& name, const QString& caption,
+                  const QKeySequence& shortcut) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    return item;
+}
+
+QAction* menuSeparator(QMenu* menu, const QString& name) {
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(name);
+    return separator;
+}
+
+} // namespace
+
+TCF_Preview7::TCF_Preview7(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("CF_Preview7"));
+    setWindowTitle(QStringLiteral("Visualização"));
+    setFont(previewFont(11));
+    resize(941, 658);
+
+    createToolBar();
+    ppViewer1 = new reportengine::PageViewer(this);
+    ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
+    createStatusPanel();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ToolBar1);
+    layout->addWidget(ppViewer1, 1);
+    layout->addWidget(Panel1);
+
+    createPopupMenu();
+    connectHandlers();
+    // The reader starts on the pages; the page box generates the report again on its
+    // first entry.
+    ppViewer1->setFocus();
+}
+
+TCF_Preview7::~TCF_Preview7() = default;
+
+void TCF_Preview7::createToolBar() {
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setFixedHeight(55);
+    ToolBar1->setMovable(false);
+
+    B_Sair = toolBarButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                           style()->standardIcon(QStyle::SP_DialogCloseButton),
+                           QStringLiteral("Fechar a janela"));
+    B_Imprime =
+        toolBarButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                      QIcon::fromTheme(QStringLiteral("document-print"),
+                                       style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
+                      QStringLiteral("Imprimir o relatório"));
+    ToolButton7 = new QFrame(ToolBar1);
+    ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
+    ToolButton7->setFrameShape(QFrame::VLine);
+    ToolButton7->setFrameShadow(QFrame::Sunken);
+    ToolButton7->setFixedWidth(8);
+    Panel4 = new QFrame(ToolBar1);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setFixedSize(543, 50);
+    createPagingPanel();
+    createZoomPanel();
+
+    ToolBar1->addWidget(B_Sair);
+    ToolBar1->addWidget(B_Imprime);
+    ToolBar1->addWidget(ToolButton7);
+    ToolBar1->addWidget(Panel4);
+}
+
+void TCF_Preview7::createPagingPanel() {
+    Panel2 = panel(Panel4, QStringLiteral("Panel2"), QRect(0, 0, 155, 49));
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label2 = label(Panel2, QStringLiteral("Label2"), QStringLiteral("Paginação"), QPoint(53, 2));
+    paintNavy(Label2);
+    SpeedButton3 = pagingButton(Panel2, QStringLiteral("SpeedButton3"),
+                                QStyle::SP_MediaSkipBackward, QStringLiteral("Primeira página"), 7);
+    SpeedButton4 =
+        pagingButton(Panel2, QStringLiteral("SpeedButton4"), QStyle::SP_MediaSeekBackward,
+                     QStringLiteral("Página anterior"), 34);
+    NumEdit1 = new TNumEdit(Panel2);
+    NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
+    NumEdit1->setGeometry(61, 19, 34, 24);
+    NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
+    NumEdit1->setAlignment(Qt::AlignHCenter);
+    NumEdit1->setDecimals(0);
+    NumEdit1->setShowSeparator(true);
+    NumEdit1->setFont(previewFont(13, true));
+    NumEdit1->setValue(1);
+    SpeedButton5 = pagingButton(Panel2, QStringLiteral("SpeedButton5"), QStyle::SP_MediaSeekForward,
+                                QStringLiteral("Próxima página"), 98);
+    SpeedButton6 = pagingButton(Panel2, QStringLiteral("SpeedButton6"), QStyle::SP_MediaSkipForward,
+                                QStringLiteral("Última página"), 125);
+}
+
+void TCF_Preview7::createZoomPanel() {
+    Panel3 = panel(Panel4, QStringLiteral("Panel3"), QRect(158, 0, 138, 49));
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label3 = label(Panel3, QStringLiteral("Label3"), QStringLiteral("Zoom"), QPoint(51, 3));
+    paintNavy(Label3);
+    AdrockComboBox1 = new QComboBox(Panel3);
+    AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
+    AdrockComboBox1->setGeometry(7, 21, 124, 22);
+    AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
+    for (const forms::PreviewZoomChoice& choice : forms::previewZoomChoices())
+        AdrockComboBox1->addItem(choice.text);
+}
+
+void TCF_Preview7::createStatusPanel() {
+    Panel1 = panel(this, QStringLiteral("Panel1"), QRect(0, 0, 941, 15));
+    Panel1->setFixedHeight(15);
+    L_Status = label(Panel1, QStringLiteral("L_Status"), QStringLiteral("..."), QPoint(11, 2));
+    L_Status->setFont(previewFont(11, true));
+}
+
+void TCF_Preview7::createPopupMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Imprime1 = menuItem(PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("Imprime"),
+                        QKeySequence(Qt::CTRL | Qt::Key_P));
+    N1 = menuSeparator(PopupMenu1, QStringLiteral("N1"));
+    Irparapgina1 =
+        menuItem(PopupMenu1, QStringLiteral("Irparapgina1"), QStringLiteral("Ir para página ..."),
+                 QKeySequence(Qt::CTRL | Qt::Key_G));
+    Zoom1 = menuItem(PopupMenu1, QStringLiteral("Zoom1"), QStringLiteral("Zoom"),
+                     QKeySequence(Qt::CTRL | Qt::Key_Z));
+    N3 = menuSeparator(PopupMenu1, QStringLiteral("N3"));
+    Sair1 = menuItem(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("Sair"),
+                     QKeySequence(Qt::Key_Escape));
+    // The menu belongs to the window: its shortcuts work wherever the focus is in it.
+    addActions(PopupMenu1->actions());
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, PopupMenu1,
+            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+    // The page box would take Ctrl+Z as its own undo.
+    NumEdit1->installEventFilter(this);
+}
+
+void TCF_Preview7::connectHandlers() {
+    const auto handle = [this](auto handler) {
+        return guarded(this, [this, handler] { (this->*handler)(); });
+    };
+    connect(B_Sair, &QToolButton::clicked, this, handle(&TCF_Preview7::B_SairClick));
+    connect(B_Imprime, &QToolButton::clicked, this, handle(&TCF_Preview7::B_ImprimeClick));
+    connect(SpeedButton3, &QToolButton::clicked, this, handle(&TCF_Preview7::SpeedButton3Click));
+    connect(SpeedButton4, &QToolButton::clicked, this, handle(&TCF_Preview7::SpeedButton4Click));
+    connect(SpeedButton5, &QToolButton::clicked, this, handle(&TCF_Preview7::SpeedButton5Click));
+    connect(SpeedButton6, &QToolButton::clicked, this, handle(&TCF_Preview7::SpeedButton6Click));
+    connect(ppViewer1, &reportengine::PageViewer::pageChanged, this,
+            handle(&TCF_Preview7::ppViewer1PageChange));
+    connect(ppViewer1, &reportengine::PageViewer::statusChanged, this,
+            handle(&TCF_Preview7::ppViewer1StatusChange));
+    connect(NumEdit1, &TNumEdit::entered, this, handle(&TCF_Preview7::NumEdit1Enter));
+    connect(NumEdit1, &TNumEdit::exited, this, handle(&TCF_Preview7::NumEdit1Exit));
+    connect(NumEdit1, &TNumEdit::keyDown, this, guarded(this, [this](QKeyEvent* key) {
+                NumEdit1KeyDown(key->key(), key->modifiers());
+            }));
+    connect(AdrockComboBox1, &QComboBox::activated, this,
+            handle(&TCF_Preview7::AdrockComboBox1Change));
+    connect(Imprime1, &QAction::triggered, this, handle(&TCF_Preview7::Imprime1Click));
+    connect(Irparapgina1, &QAction::triggered, this, handle(&TCF_Preview7::Irparapgina1Click));
+    connect(Zoom1, &QAction::triggered, this, handle(&TCF_Preview7::Zoom1Click));
+    connect(Sair1, &QAction::triggered, this, handle(&TCF_Preview7::Sair1Click));
+}
+
+void TCF_Preview7::Execute(reportengine::Report& report, dbaccess::DataSet& data) {
+    // Lives while the window is shown: closing it stops a generation still running, so the
+    // report and its data go back to the caller untouched by the worker.
+    reportengine::PreviewGeneration generation(ppViewer1);
+    connect(&generation, &reportengine::PreviewGeneration::failed, this,
+            [this](const QString& message) { forms::showError(this, message); });
+    generation.start([&report, &data](const reportengine::PaginateOptions& options) {
+        return reportengine::paginate(report, data, options);
+    });
+    setWindowState(windowState() | Qt::WindowMaximized);
+    forms::execModal(*this);
+}
+
+void TCF_Preview7::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        forms::runGuarded(this, [this] { FormShow(); });
+}
+
+bool TCF_Preview7::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* item : PopupMenu1->actions()) {
+            if (!item->shortcut().isEmpty() && item->shortcut() == pressed)
+                return true; // left unaccepted, so the menu's shortcut runs
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TCF_Preview7::FormShow() {
+    Executed = false;
+    // Matches the viewer's own initial zoom; a programmatic choice runs no change handler.
+    AdrockComboBox1->setCurrentIndex(0);
+}
+
+void TCF_Preview7::B_SairClick() {
+    close();
+}
+
+void TCF_Preview7::B_ImprimeClick() {
+    ppViewer1->print();
+}
+
+void TCF_Preview7::SpeedButton3Click() {
+    ppViewer1->firstPage();
+}
+
+void TCF_Preview7::SpeedButton4Click() {
+    ppViewer1->priorPage();
+}
+
+void TCF_Preview7::SpeedButton5Click() {
+    ppViewer1->nextPage();
+}
+
+void TCF_Preview7::SpeedButton6Click() {
+    ppViewer1->lastPage();
+}
+
+void TCF_Preview7::ppViewer1PageChange() {
+    NumEdit1->setValue(ppViewer1->absolutePageNumber());
+}
+
+void TCF_Preview7::ppViewer1StatusChange() {
+    L_Status->setText(ppViewer1->statusText());
+}
+
+void TCF_Preview7::NumEdit1Enter() {
+    if (Executed)
+        return;
+    ppViewer1->regenerate();
+    Executed = true;
+}
+
+void TCF_Preview7::NumEdit1Exit() {
+    ppViewer1->gotoPage(forms::previewPageNumber(NumEdit1->value()));
+}
+
+void TCF_Preview7::NumEdit1KeyDown(int Key, Qt::KeyboardModifiers Shift) {
+    using Effect = forms::PreviewKeyEffect;
+    QScrollBar* vertical = ppViewer1->verticalScrollBar();
+    QScrollBar* horizontal = ppViewer1->horizontalScrollBar();
+    const auto bottom = [this] { return ppViewer1->verticalRange() - ppViewer1->clientHeight(); };
+    const Effect effect = forms::previewKeyEffect(Key, Shift, {vertical->value(), bottom()});
+
+    switch (effect.page) {
+    case Effect::Page::Stay:
+        break;
+    case Effect::Page::First:
+        ppViewer1->firstPage();
+        break;
+    case Effect::Page::Prior:
+        ppViewer1->priorPage();
+        break;
+    case Effect::Page::Next:
+        ppViewer1->nextPage();
+        break;
+    case Effect::Page::Last:
+        ppViewer1->lastPage();
+        break;
+    case Effect::Page::Typed:
+        NumEdit1Exit();
+        break;
+    }
+    switch (effect.vertical) {
+    case Effect::Vertical::Keep:
+        break;
+    case Effect::Vertical::Top:
+        vertical->setValue(0);
+        break;
+    case Effect::Vertical::Bottom:
+        vertical->setValue(bottom());
+        break;
+    case Effect::Vertical::Steps:
+        vertical->setValue(vertical->value() + effect.verticalSteps * vertical->singleStep());
+        break;
+    }
+    horizontal->setValue(horizontal->value() + effect.horizontalSteps * horizontal->singleStep());
+}
+
+void TCF_Preview7::AdrockComboBox1Change() {
+    if (const forms::PreviewZoomChoice* choice =
+            forms::findPreviewZoomChoice(AdrockComboBox1->currentText()))
+        forms::applyPreviewZoom(*choice, *ppViewer1);
+    NumEdit1->setFocus();
+}
+
+void TCF_Preview7::Imprime1Click() {
+    B_Imprime->click();
+}
+
+void TCF_Preview7::Sair1Click() {
+    B_Sair->click();
+}
+
+void TCF_Preview7::Irparapgina1Click() {
+    NumEdit1->setFocus();
+}
+
+void TCF_Preview7::Zoom1Click() {
+    AdrockComboBox1->setFocus();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QDialog>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class TNumEdit;
+
+namespace dbaccess {
+class DataSet;
+}
+
+namespace reportengine {
+class PageViewer;
+class Report;
+} // namespace reportengine
+
+// The report preview: a maximised modal window around the engine's page viewer, with
+// closing, printing, paging and zoom on its tool bar, the viewer's status below, and
+// paging from the keyboard while in the page box.
+class TCF_Preview7 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TCF_Preview7(QWidget* owner);
+    ~TCF_Preview7() override;
+
+    // Shows the report's pages as they are made, until the window is closed. The report and
+    // its data are free again when this returns; the caller releases the window.
+    void Execute(reportengine::Report& report, dbaccess::DataSet& data);
+
+    QToolBar* ToolBar1;
+    QToolButton* B_Sair;
+    QToolButton* B_Imprime;
+    QFrame* ToolButton7;
+    QFrame* Panel4;
+    QFrame* Panel2;
+    QLabel* Label2;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
+    TNumEdit* NumEdit1;
+    QToolButton* SpeedButton5;
+    QToolButton* SpeedButton6;
+    QFrame* Panel3;
+    QLabel* Label3;
+    QComboBox* AdrockComboBox1;
+    reportengine::PageViewer* ppViewer1;
+    QFrame* Panel1;
+    QLabel* L_Status;
+    QMenu* PopupMenu1;
+    QAction* Imprime1;
+    QAction* N1;
+    QAction* Irparapgina1;
+    QAction* Zoom1;
+    QAction* N3;
+    QAction* Sair1;
+
+    // Whether the first entry into the page box since the window was shown has already
+    // generated the report again.
+    bool Executed = false;
+
+    void FormShow();
+    void B_SairClick();
+    void B_ImprimeClick();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void ppViewer1PageChange();
+    void ppViewer1StatusChange();
+    void NumEdit1Enter();
+    void NumEdit1Exit();
+    void NumEdit1KeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void AdrockComboBox1Change();
+    void Imprime1Click();
+    void Sair1Click();
+    void Irparapgina1Click();
+    void Zoom1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createToolBar();
+    void createPagingPanel();
+    void createZoomPanel();
+    void createStatusPanel();
+    void createPopupMenu();
+    void connectHandlers();
+};
