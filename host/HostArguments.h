@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What r14-host was asked to do.
+struct HostArguments {
+    QString connectionFile;        // empty: the text comes from R14_CONNECTION
+    std::optional<double> empresa; // the company for SetEmpresa
+    bool modeless = false;
+    QString modulePath;
+};
+
+// Reads the command line (the program name first); throws HostError when it is wrong or
+// names no connection text (neither --connection nor R14_CONNECTION).
+// The module's path defaults to ../lib/libr14module.so beside the program.
+HostArguments parseHostArguments(const QStringList& arguments, const QString& programFolder);

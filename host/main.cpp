@@ -1,0 +1,41 @@
+// r14-host: loads the R14 module as the ERP does and opens its report.
+//
+//   r14-host --connection FILE [--empresa N] [--modeless] [--module PATH]
+
+#include "ConnectionSource.h"
+#include "ErrorOutput.h"
+#include "HostArguments.h"
+#include "HostError.h"
+#include "ModuleExports.h"
+#include "ModuleLibrary.h"
+#include "ModuleRun.h"
+
+#include <QApplication>
+
+namespace {
+
+HostStatus run(const HostArguments& arguments) {
+    const QByteArray text = connectionText(arguments.connectionFile);
+    const ModuleLibrary library(arguments.modulePath);
+    return runModule(resolveExports(library), arguments, text);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The ERP's own user interface: the module finds this application and uses it.
+    QApplication application(argc, argv);
+    HostArguments arguments;
+    try {
+        arguments = parseHostArguments(application.arguments(), application.applicationDirPath());
+    } catch (const HostError& error) {
+        printError(QByteArray(error.what()) + "\n(r14-host --help mostra as opções)");
+        return BadArguments;
+    }
+    try {
+        return run(arguments);
+    } catch (const HostError& error) {
+        printError(error.what());
+        return Failed;
+    }
+}

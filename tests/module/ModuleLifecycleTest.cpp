@@ -1,0 +1,177 @@
+// The module's load, session and exit, run in this process on the lifecycle the shared
+// library wraps, so the session it opens can be read back.
+
+#include "data/DemoPlantFile.h"
+#include "data/ShortDateFormat.h"
+#include "data/U_Global_Library.h"
+#include "dbaccess/DbError.h"
+#include "dbaccess/Query.h"
+#include "module/core/LoadedModule.h"
+#include "module/core/SessionEntries.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+const DemoPlantFile& plant() {
+    return DemoPlantFile::shared();
+}
+
+// DBSyncXE as the host calls it, with its 8-bit text.
+void openSession(boundary::LoadedModule& module, const QString& connectionText) {
+    module.syncDatabase(connectionText.toLocal8Bit().constData());
+}
+
+QVariant sessionValue(const QString& select) {
+    dbaccess::Query query(Global_Library->DBXConnection);
+    query.setText(select);
+    query.open();
+    return query.field(0).value();
+}
+
+double sessionCompany() {
+    return sessionValue(QStringLiteral("SELECT ZELTA.PKG_ZELTA.GET_EMPRESA FROM DUAL")).toDouble();
+}
+
+// What a failure message may never show.
+void expectNoPassword(const QString& message) {
+    EXPECT_FALSE(message.contains(DemoPlantFile::password()));
+    EXPECT_FALSE(message.contains(DemoPlantFile::rolePassword()));
+    EXPECT_FALSE(message.contains(QStringLiteral("errada-123")));
+}
+
+TEST(ModuleLoad, CreatesTheSessionModuleOwnedAndClosedAndSetsTheDateFormat) {
+    const boundary::LoadedModule module;
+    ASSERT_NE(Global_Library, nullptr);
+    EXPECT_EQ(Global_Library->objectName(), QStringLiteral("Global_Library"));
+    EXPECT_NE(Global_Library->parent(), nullptr);
+    EXPECT_FALSE(Global_Library->DBXConnection.isOpen());
+    EXPECT_EQ(data::shortDateFormat(), QStringLiteral("dd/MM/yyyy"));
+}
+
+TEST(ModuleLoad, UnloadFreesTheSessionModuleThatLibExitLeft) {
+    {
+        boundary::LoadedModule module;
+        openSession(module, plant().connectionText());
+        ASSERT_TRUE(Global_Library->DBXConnection.isOpen());
+    }
+    EXPECT_EQ(Global_Library, nullptr);
+}
+
+struct CompanyCase {
+    const char* name;
+    QString connectionText;
+    std::optional<double> setEmpresa;
+    double expected;
+};
+
+TEST(ModuleSession, CompanyFromTheConnectionTextThenFromSetEmpresa) {
+    const QString withoutCompany = plant().connectionText().remove(
+        QRegularExpression(QStringLiteral("DEFAULT COMPANY=[^\r]*\r\n")));
+    ASSERT_FALSE(withoutCompany.contains(QStringLiteral("DEFAULT COMPANY")));
+    const CompanyCase cases[] = {
+        {"default company", plant().connectionText(), std::nullopt, 1},
+        {"no default company", withoutCompany, std::nullopt, 0},
+        {"empty default company", plant().connectionText(DemoPlantFile::rolePassword(), {}),
+         std::nullopt, 0},
+        {"company switched", plant().connectionText(), 2, 2},
+        {"company switched from none", withoutCompany, 1, 1},
+    };
+    for (const CompanyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        boundary::LoadedModule module;
+        openSession(module, c.connectionText);
+        if (c.setEmpresa)
+            boundary::setSessionCompany(*c.setEmpresa);
+        EXPECT_EQ(sessionCompany(), c.expected);
+    }
+}
+
+TEST(ModuleSession, TheRoleIsEnabledSoTheErpTablesAreReadable) {
+    boundary::LoadedModule module;
+    openSession(module, plant().connectionText());
+    EXPECT_GT(sessionValue(QStringLiteral("SELECT COUNT(*) FROM ZELTA_PCP.FAMILIA")).toInt(), 0);
+}
+
+struct FailedOpenCase {
+    const char* name;
+    QString connectionText;
+    QString expectedMessagePart;
+};
+
+TEST(ModuleSession, AFailedOpenEscapesAndLeavesTheSessionModuleReadyForAnotherTry) {
+    QString missingFile = plant().connectionText();
+    missingFile.replace(plant().path(), plant().path() + QStringLiteral(".missing"));
+    QString wrongLogin = plant().connectionText();
+    wrongLogin.replace(QStringLiteral("PASSWORD=") + DemoPlantFile::password(),
+                       QStringLiteral("PASSWORD=errada-123"));
+    const FailedOpenCase cases[] = {
+        {"wrong role password", plant().connectionText(QStringLiteral("errada-123")),
+         QStringLiteral("ORA-01979")},
+        {"no role password", plant().connectionText(QString()), QStringLiteral("ROLE PASSWORD")},
+        {"wrong login", wrongLogin, QStringLiteral("ORA-01017")},
+        {"missing database file", missingFile, QStringLiteral("não encontrado")},
+    };
+    for (const FailedOpenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        boundary::LoadedModule module;
+        TGlobal_Library* const sessionModule = Global_Library;
+        try {
+            openSession(module, c.connectionText);
+            ADD_FAILURE() << "the session opened";
+        } catch (const dbaccess::DbError& error) {
+            EXPECT_TRUE(error.message().contains(c.expectedMessagePart)) << error.what();
+            expectNoPassword(error.message());
+        }
+        EXPECT_EQ(Global_Library, sessionModule);
+        EXPECT_FALSE(Global_Library->DBXConnection.isOpen());
+
+        openSession(module, plant().connectionText());
+        EXPECT_EQ(sessionCompany(), 1);
+    }
+}
+
+TEST(ModuleSession, AFailingSetEmpresaEscapes) {
+    boundary::LoadedModule module;
+    EXPECT_THROW(boundary::setSessionCompany(1), dbaccess::DbError);
+}
+
+TEST(ModuleExit, FreesTheSessionModuleOnceAndLaterCallsFailCleanly) {
+    boundary::LoadedModule module;
+    openSession(module, plant().connectionText());
+    module.exit();
+    EXPECT_EQ(Global_Library, nullptr);
+    module.exit();
+    EXPECT_EQ(Global_Library, nullptr);
+    EXPECT_THROW(boundary::setSessionCompany(1), dbaccess::DbError);
+    EXPECT_THROW(openSession(module, plant().connectionText()), dbaccess::DbError);
+}
+
+TEST(ModuleApplication, MadeForAHostWithoutOneAndDestroyedAtUnload) {
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    {
+        boundary::LoadedModule module;
+        EXPECT_EQ(QCoreApplication::instance(), nullptr);
+        openSession(module, plant().connectionText());
+        EXPECT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr);
+    }
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+TEST(ModuleApplication, TheHostsOwnIsUsedAndOutlivesTheModule) {
+    int argc = 1;
+    char name[] = "host";
+    char* argv[] = {name, nullptr};
+    QApplication host(argc, argv);
+    {
+        boundary::LoadedModule module;
+        openSession(module, plant().connectionText());
+        EXPECT_EQ(QCoreApplication::instance(), &host);
+    }
+    EXPECT_EQ(QCoreApplication::instance(), &host);
+}
+
+} // namespace
