@@ -7,20 +7,22 @@
 
 #include <gtest/gtest.h>
 
-// Tests that read the hand-made plant through one session of company 1, built once per suite
-// since no test changes it.
+// Tests that read the hand-made plant, built once per test program since no test changes it,
+// through one session of company 1 per suite.
 class HandMadePlantSuite : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_plant = new PlantBuilder;
-        buildHandMadePlant(*s_plant);
-        s_connection = s_plant->connect().release();
+    static PlantBuilder& plant() {
+        struct Built {
+            PlantBuilder builder;
+            Built() { buildHandMadePlant(builder); }
+        };
+        static Built built;
+        return built.builder;
     }
+    static void SetUpTestSuite() { s_connection = plant().connect().release(); }
     static void TearDownTestSuite() {
         delete s_connection;
         s_connection = nullptr;
-        delete s_plant;
-        s_plant = nullptr;
     }
 
     // The panel as it opens on line 10, every display option ticked.
@@ -36,6 +38,5 @@ protected:
         return openLegenda(*s_connection, f);
     }
 
-    static inline PlantBuilder* s_plant = nullptr;
     static inline dbaccess::Connection* s_connection = nullptr;
 };

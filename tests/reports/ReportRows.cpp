@@ -50,7 +50,7 @@ std::vector<std::string> rowsOf(dbaccess::Query& query,
         for (const char* column : columns) {
             if (!row.empty())
                 row += " | ";
-            row += shown(query.fieldByName(QString::fromLatin1(column)));
+            row += shown(query.fieldByName(QString::fromUtf8(column)));
         }
         rows.push_back(row);
     }
