@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the demo plant at var/demo.db when it is missing, and shows
-# what it holds through the module's own Oracle statements.
+# Sets everything up, builds the demo plant at var/demo.db when it is missing, shows what it
+# holds through the module's own Oracle statements, then opens the report through r14-host,
+# which loads the module as the ERP does. Needs a graphical desktop for the report window.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$top/scripts/build.sh"
@@ -23,3 +24,8 @@ for table in "${tables[@]}"; do
     statement+="SELECT '$table' TABELA, COUNT(*) LINHAS FROM $table"
 done
 "$top/build/bin/r14-sql" --connection "$connection" "$statement"
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
+    echo "No graphical display: run this from a desktop session (or under xvfb-run)." >&2
+    exit 1
+fi
+exec "$top/build/bin/r14-host" --connection "$connection"
