@@ -40,6 +40,22 @@ int Field::size() const {
     return m_dataSet->table().column(m_index).size;
 }
 
+ProviderFlags Field::providerFlags() const {
+    return m_dataSet->table().column(m_index).providerFlags;
+}
+
+void Field::setProviderFlags(ProviderFlags flags) {
+    m_dataSet->table().setColumnProviderFlags(m_index, flags);
+}
+
+bool Field::required() const {
+    return m_dataSet->table().column(m_index).required;
+}
+
+void Field::setRequired(bool required) {
+    m_dataSet->table().setColumnRequired(m_index, required);
+}
+
 bool Field::isNull() const {
     const int row = m_dataSet->recNo();
     return row < 0 || m_dataSet->table().isNull(row, m_index);

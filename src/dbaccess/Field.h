@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataType.h"
+#include "ProviderFlags.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,6 +20,10 @@ public:
     QString fieldName() const;
     DataType dataType() const;
     int size() const;
+    ProviderFlags providerFlags() const;
+    void setProviderFlags(ProviderFlags flags);
+    bool required() const;
+    void setRequired(bool required);
 
     bool isNull() const;
     QVariant value() const;

@@ -48,6 +48,14 @@ void Table::setColumnType(int column, DataType type, int size) {
     m_columns[column].size = size;
 }
 
+void Table::setColumnProviderFlags(int column, ProviderFlags flags) {
+    m_columns[column].providerFlags = flags;
+}
+
+void Table::setColumnRequired(int column, bool required) {
+    m_columns[column].required = required;
+}
+
 int Table::appendRow() {
     for (ColumnStore& store : m_stores) {
         store.cells.push_back(Cell{0});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataType.h"
+#include "ProviderFlags.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,6 +18,8 @@ struct ColumnInfo {
     QString name;
     DataType type = DataType::Unknown;
     int size = 0; // characters for text, 0 when not known
+    ProviderFlags providerFlags = ProviderFlags(pfInUpdate) | pfInWhere;
+    bool required = false;
 };
 
 // A whole result held in memory, column by column: numbers and dates as 8-byte cells,
@@ -34,6 +37,8 @@ public:
     // Index of the column of that name without regard to case, or -1.
     int columnIndex(const QString& name) const;
     void setColumnType(int column, DataType type, int size = 0);
+    void setColumnProviderFlags(int column, ProviderFlags flags);
+    void setColumnRequired(int column, bool required);
 
     // Appends one row of nulls and returns its index.
     int appendRow();
