@@ -6,27 +6,73 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <exception>
+#include <optional>
 
 namespace forms {
+
+namespace {
+
+struct FailureCapture {
+    QWidget* window;
+    std::exception_ptr failure;
+    FailureCapture* outer;
+};
+
+// The innermost capture; windows run on the user-interface thread only.
+FailureCapture* capture = nullptr;
+
+bool captured(const QWidget* context, const std::exception_ptr& failure) {
+    if (!capture || !context || context->window() != capture->window)
+        return false;
+    if (!capture->failure)
+        capture->failure = failure;
+    return true;
+}
+
+// What the error box says; nothing for a silent abort.
+std::optional<QString> failureText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SilentAbort&) {
+        return std::nullopt;
+    } catch (const dbaccess::DbError& error) {
+        return error.message();
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("Erro desconhecido.");
+    }
+}
+
+} // namespace
+
+std::exception_ptr captureHandlerFailure(QWidget* window, const std::function<void()>& action) {
+    FailureCapture current{window, nullptr, capture};
+    capture = &current;
+    try {
+        action();
+    } catch (...) {
+        capture = current.outer;
+        throw;
+    }
+    capture = current.outer;
+    return current.failure;
+}
 
 void runGuarded(QWidget* context, const std::function<void()>& handler) {
     // The handler may close and destroy its own window; the box then has no owner.
     const QPointer<QWidget> owner(context);
-    QString failure;
+    std::exception_ptr failure;
     try {
         handler();
         return;
-    } catch (const SilentAbort&) {
-        return;
-    } catch (const dbaccess::DbError& error) {
-        failure = error.message();
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
     } catch (...) {
-        failure = QStringLiteral("Erro desconhecido.");
+        failure = std::current_exception();
     }
-    showError(owner.data(), failure);
+    if (captured(owner.data(), failure))
+        return;
+    if (const std::optional<QString> text = failureText(failure))
+        showError(owner.data(), *text);
 }
 
 } // namespace forms

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -12,6 +13,11 @@ namespace forms {
 // failure is shown in the error box over context (while context lives) and ends there,
 // so no exception ever reaches Qt's event loop.
 void runGuarded(QWidget* context, const std::function<void()>& handler);
+
+// Runs action; a guarded handler of window that fails meanwhile (a field's exit check run
+// by a focus change, say) hands its failure back here, the first one if several, instead
+// of ending in a box, so the action that set it off can stop as well.
+std::exception_ptr captureHandlerFailure(QWidget* window, const std::function<void()>& action);
 
 // Wraps a handler for connect(): the slot takes the signal's arguments the handler
 // accepts and runs it through runGuarded.
