@@ -1,12 +1,17 @@
 #include "R14Module.h"
 
 #include "module/core/LoadedModule.h"
-#include "module/core/SessionEntries.h"
 
 namespace {
 
-// Built when the host loads the library, destroyed when it unloads it.
-boundary::LoadedModule loadedModule;
+// The module starts on the host's first call, right after loading. Started by a static
+// initialiser it would run before the static objects of the layers linked after this file
+// (C++ orders initialisers across files by link order only) and be torn down after them;
+// started here, unloading the library destroys it before them.
+boundary::LoadedModule& loadedModule() {
+    static boundary::LoadedModule module;
+    return module;
+}
 
 } // namespace
 
@@ -14,14 +19,14 @@ boundary::LoadedModule loadedModule;
 extern "C" {
 
 void R14_CALL DBSyncXE(void*, void*, const char* parametros) {
-    loadedModule.syncDatabase(parametros);
+    loadedModule().syncDatabase(parametros);
 }
 
 void R14_CALL SetEmpresa(double codigo_empresa) {
-    boundary::setSessionCompany(codigo_empresa);
+    loadedModule().setEmpresa(codigo_empresa);
 }
 
 void R14_CALL LibExit() {
-    loadedModule.exit();
+    loadedModule().exit();
 }
 }

@@ -7,7 +7,6 @@
 #include "dbaccess/DbError.h"
 #include "dbaccess/Query.h"
 #include "module/core/LoadedModule.h"
-#include "module/core/SessionEntries.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -85,7 +84,7 @@ TEST(ModuleSession, CompanyFromTheConnectionTextThenFromSetEmpresa) {
         boundary::LoadedModule module;
         openSession(module, c.connectionText);
         if (c.setEmpresa)
-            boundary::setSessionCompany(*c.setEmpresa);
+            module.setEmpresa(*c.setEmpresa);
         EXPECT_EQ(sessionCompany(), c.expected);
     }
 }
@@ -136,7 +135,7 @@ TEST(ModuleSession, AFailedOpenEscapesAndLeavesTheSessionModuleReadyForAnotherTr
 
 TEST(ModuleSession, AFailingSetEmpresaEscapes) {
     boundary::LoadedModule module;
-    EXPECT_THROW(boundary::setSessionCompany(1), dbaccess::DbError);
+    EXPECT_THROW(module.setEmpresa(1), dbaccess::DbError);
 }
 
 TEST(ModuleExit, FreesTheSessionModuleOnceAndLaterCallsFailCleanly) {
@@ -146,7 +145,7 @@ TEST(ModuleExit, FreesTheSessionModuleOnceAndLaterCallsFailCleanly) {
     EXPECT_EQ(Global_Library, nullptr);
     module.exit();
     EXPECT_EQ(Global_Library, nullptr);
-    EXPECT_THROW(boundary::setSessionCompany(1), dbaccess::DbError);
+    EXPECT_THROW(module.setEmpresa(1), dbaccess::DbError);
     EXPECT_THROW(openSession(module, plant().connectionText()), dbaccess::DbError);
 }
 

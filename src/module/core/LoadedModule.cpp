@@ -26,6 +26,10 @@ void LoadedModule::syncDatabase(const char* parametros) {
     connectSession(QString::fromLocal8Bit(parametros));
 }
 
+void LoadedModule::setEmpresa(double codigo_empresa) {
+    setSessionCompany(codigo_empresa);
+}
+
 void LoadedModule::exit() {
     releaseSessionModule();
 }

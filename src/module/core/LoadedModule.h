@@ -7,8 +7,9 @@
 
 namespace boundary {
 
-// The module from the host's loading of the library to its unloading: building one is the
-// load, destroying it the unload. No connection is opened at load.
+// The module's start-up and end: building one creates the module's long-lived objects and
+// settings, as loading the library does; destroying one frees what is left of them, as
+// unloading does. No connection is opened at start-up.
 class LoadedModule {
 public:
     LoadedModule();
@@ -18,6 +19,8 @@ public:
 
     // DBSyncXE: the connection-parameter text as the host's 8-bit text.
     void syncDatabase(const char* parametros);
+    // SetEmpresa.
+    void setEmpresa(double codigo_empresa);
     // LibExit.
     void exit();
 
