@@ -130,6 +130,7 @@ void addOrders(PlantBuilder& plant) {
     plant.addInvoice(3, 1245, 501, true);
     plant.addReception({60, 61, 2, 4321});
     plant.addReception({62, 63, std::nullopt, 88});
+    plant.addReception({64, 65, 1});
 }
 
 void shipQuarters(PlantBuilder& plant) {
@@ -169,6 +170,16 @@ void shipQuarters(PlantBuilder& plant) {
                        .procedenciaLote = 3,
                        .itemRecepcao = 62});
     plant.shipQuarter({10, 104, 1, 500, 1, 92.0, 92.2, at(2, 4, 7, 0)});
+    plant.shipQuarter({.quarteio = 11,
+                       .carcass = 103,
+                       .banda = 2,
+                       .pedido = 501,
+                       .produto = 1,
+                       .pesoPedido = 90.0,
+                       .pesoLote = 90.1,
+                       .movimentacao = at(3, 3, 10, 10),
+                       .procedenciaLote = 1,
+                       .itemRecepcao = 64});
     plant.barEntryLot(PlantBuilder::loteExpedido(1), 3);
 }
 

@@ -20,9 +20,12 @@
 //   8  103 s15  A    1001 received, SIF 4321    9002/501 (2)      03/03 10:00    1
 //   9  103 s15  B    1003 received, SIF 88      9002/501 (2)      03/03 10:05    1
 //   10 104 s9   A    1001 Traseiro com Maminha  9001/500 (1)      02/04 07:00    1
+//   11 103 s15  B    1001 received, no SIF      9002/501 (2)      03/03 10:10    1
 //
 // Carcasses 100, 101 and 104 were slaughtered on 02/03/2026, 102 on 03/03, 103 on 01/03 (no
-// slaughter lot: it stands for quarters received from another establishment). Destinations:
+// slaughter lot: it stands for quarters received from another establishment). Quarters 7
+// (a product without family) and 11 (received without the SIF of its origin, which the SIF
+// condition never matches, even with no SIF chosen) are never listed. Destinations:
 // 1 UE, 2 CHINA, 3 MI, 4 without acronym; carcass 100 went to UE on side A and CHINA on side
 // B, carcass 102 to the destination without acronym, 101 and 104 take lot 41's UE; received
 // quarter 8 takes its reception's CHINA, quarter 9 its shipped lot's MI. Conformity (side A /

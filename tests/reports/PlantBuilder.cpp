@@ -20,6 +20,11 @@ QString rolePassword() {
     return QStringLiteral("funcao-de-teste-5");
 }
 
+// A QVariant holding the value, or null when there is none.
+template <typename T> QVariant orNull(const std::optional<T>& value) {
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+
 void bind(erpdb::Statement& statement, int index, const QVariant& value) {
     if (value.isNull()) {
         sqlite3_bind_null(statement.handle(), index);
@@ -200,7 +205,7 @@ void PlantBuilder::addReception(const Reception& r) {
            {{"ID_RECEPCAO_PRODUTO", r.recepcao}, {"ID_DESTINO_ABATE", orNull(r.destino)}});
     insert("ZELTA_VEN.ITEM_RECEPCAO_PRODUTO", {{"ID_ITEM_RECEPCAO_PRODUTO", r.item},
                                                {"ID_RECEPCAO_PRODUTO", r.recepcao},
-                                               {"SIF", r.sif}});
+                                               {"SIF", orNull(r.sif)}});
 }
 
 void PlantBuilder::shipQuarter(const ShippedQuarter& q) {

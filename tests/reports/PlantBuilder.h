@@ -99,7 +99,7 @@ public:
         int item;
         int recepcao;
         std::optional<int> destino{};
-        int sif;
+        std::optional<int> sif{};
     };
     // One quarter of a carcass side and its way out: the quarter's own entry lot (box), the
     // entry lot of the same box shipped on an order item lot, and that item of the order.
@@ -143,10 +143,6 @@ public:
     void setParameters(int empresa, std::optional<int> dataEmissaoRelatorio,
                        std::optional<int> desclassificacaoBanda);
 
-    using Value = std::pair<const char*, QVariant>;
-    // One row of a table named as in Oracle ("ZELTA_VEN.PEDIDO"); dates are stored as the
-    // ERP file keeps them.
-    void insert(const char* table, std::initializer_list<Value> values);
     // Runs a statement that changes rows, for a test that alters the plant.
     void execute(const char* sql);
 
@@ -154,12 +150,12 @@ public:
     std::unique_ptr<dbaccess::Connection> connect(int company = 1) const;
 
 private:
+    using Value = std::pair<const char*, QVariant>;
+    // One row of a table named as in Oracle ("ZELTA_VEN.PEDIDO"); dates are stored as the
+    // ERP file keeps them.
+    void insert(const char* table, std::initializer_list<Value> values);
+
     QTemporaryDir m_dir;
     QString m_path;
     erpdb::ErpDatabase m_database;
 };
-
-// A QVariant holding the value, or null when there is none.
-template <typename T> QVariant orNull(const std::optional<T>& value) {
-    return value ? QVariant::fromValue(*value) : QVariant();
-}
