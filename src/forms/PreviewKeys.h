@@ -15,8 +15,6 @@ struct PreviewKeyEffect {
     Vertical vertical = Vertical::Keep;
     int verticalSteps = 0; // with Vertical::Steps, scroll-bar increments down (negative: up)
     int horizontalSteps = 0;
-
-    friend bool operator==(const PreviewKeyEffect&, const PreviewKeyEffect&) = default;
 };
 
 // Where the reader is on the page: the vertical position and the position that shows the

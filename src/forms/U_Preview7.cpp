@@ -201,8 +201,6 @@ void TCF_Preview7::createPopupMenu() {
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, PopupMenu1,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
-    // The page box would take Ctrl+Z as its own undo.
-    NumEdit1->installEventFilter(this);
 }
 
 void TCF_Preview7::connectHandlers() {
@@ -249,17 +247,6 @@ void TCF_Preview7::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         forms::runGuarded(this, [this] { FormShow(); });
-}
-
-bool TCF_Preview7::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride) {
-        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QAction* item : PopupMenu1->actions()) {
-            if (!item->shortcut().isEmpty() && item->shortcut() == pressed)
-                return true; // left unaccepted, so the menu's shortcut runs
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TCF_Preview7::FormShow() {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dbaccess/DataSet.h"
+#include "reportengine/model/Report.h"
+
+namespace forms::testing {
+
+// A plain engine report on A4 pages: a page header, one detail line per record ("Linha 7"),
+// and the page footer "Página N de M", over as many records as fill `pages` pages.
+class PreviewReport {
+public:
+    static constexpr int LinesPerPage = 13;
+
+    explicit PreviewReport(int pages);
+
+    reportengine::Report report;
+    dbaccess::DataSet& data() { return m_lines; }
+
+private:
+    class Lines : public dbaccess::DataSet {
+    public:
+        explicit Lines(int count);
+    };
+
+    Lines m_lines;
+};
+
+} // namespace forms::testing

@@ -1,0 +1,338 @@
+#include "PreviewReport.h"
+#include "TestApplication.h"
+#include "controls/NumEdit.h"
+#include "forms/Messages.h"
+#include "forms/U_Preview7.h"
+#include "reportengine/viewer/PageViewer.h"
+#include "reportengine/viewer/PreviewGeneration.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace forms {
+namespace {
+
+using reportengine::PreviewGeneration;
+using reportengine::ZoomSetting;
+
+// What the user sees of the viewer: the page and the vertical position on it.
+struct Place {
+    int page;
+    int vertical;
+    friend bool operator==(const Place&, const Place&) = default;
+    friend void PrintTo(const Place& place, std::ostream* out) {
+        *out << "page " << place.page << " at " << place.vertical;
+    }
+};
+
+class PreviewWindowTest : public ::testing::Test {
+protected:
+    // Previews a report of `pages` pages; `user` acts on the window once it is shown and
+    // its pages are made, then the window is closed as by its close box if still open.
+    void preview(int pages, const std::function<void()>& user) {
+        testing::PreviewReport report(pages);
+        TCF_Preview7 window(nullptr);
+        m_window = &window;
+        ModalTestHook hook([&](QDialog&) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            waitForPages();
+            user();
+        });
+        window.Execute(report.report, report.data());
+        m_window = nullptr;
+    }
+
+    PreviewGeneration* generation() const {
+        return m_window->ppViewer1->findChild<PreviewGeneration*>();
+    }
+
+    void waitForPages() const {
+        ASSERT_NE(generation(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !generation()->isRunning(); }, 10000));
+    }
+
+    // Into the page box as a user does, and the report generated again by that first entry.
+    void enterPageBox() const {
+        QTest::mouseClick(m_window->NumEdit1, Qt::LeftButton);
+        ASSERT_TRUE(m_window->NumEdit1->hasFocus());
+        waitForPages();
+    }
+
+    // Opens the zoom list, walks to the choice with the arrow keys and takes it.
+    void chooseZoom(const QString& choice) const {
+        QComboBox* list = m_window->AdrockComboBox1;
+        QTest::mouseClick(list, Qt::LeftButton);
+        QAbstractItemView* items = list->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(items->window()));
+        const int wanted = list->findText(choice);
+        ASSERT_GE(wanted, 0) << choice.toStdString();
+        for (int step = 0; step < list->count() && items->currentIndex().row() != wanted; ++step)
+            QTest::keyClick(items,
+                            wanted > items->currentIndex().row() ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(items, Qt::Key_Return);
+        testing::settle();
+    }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QTest::keyClick(m_window->NumEdit1, Qt::Key(key), modifiers);
+    }
+
+    Place place() const {
+        return {m_window->ppViewer1->absolutePageNumber(),
+                m_window->ppViewer1->verticalScrollBar()->value()};
+    }
+
+    int bottom() const {
+        return m_window->ppViewer1->verticalRange() - m_window->ppViewer1->clientHeight();
+    }
+
+    TCF_Preview7* m_window = nullptr;
+};
+
+TEST_F(PreviewWindowTest, OpensMaximisedOnTheFirstPageFittedToItsWidth) {
+    preview(3, [this] {
+        EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Visualização"));
+        EXPECT_TRUE(m_window->isMaximized());
+        EXPECT_EQ(m_window->ppViewer1->pageCount(), 3);
+        EXPECT_EQ(m_window->ppViewer1->absolutePageNumber(), 1);
+        EXPECT_EQ(m_window->AdrockComboBox1->currentText(), QStringLiteral("Largura da Página"));
+        EXPECT_EQ(m_window->ppViewer1->zoomSetting(), ZoomSetting::PageWidth);
+        EXPECT_FALSE(m_window->Executed);
+        EXPECT_EQ(m_window->NumEdit1->value(), 1);
+        EXPECT_EQ(m_window->NumEdit1->unfocusedText(), QStringLiteral("1"));
+        EXPECT_EQ(m_window->L_Status->text(), QStringLiteral("Página 1 de 3"));
+        EXPECT_GT(bottom(), 0) << "a page fitted to the width scrolls";
+    });
+}
+
+TEST_F(PreviewWindowTest, PagingKeysInThePageBox) {
+    preview(3, [this] {
+        enterPageBox();
+        const int step = m_window->ppViewer1->verticalScrollBar()->singleStep();
+        struct Step {
+            const char* what;
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            std::function<Place()> expected;
+        };
+        const auto at = [](int page, int vertical) {
+            return [=] { return Place{page, vertical}; };
+        };
+        const auto atBottom = [this](int page) {
+            return [=, this] { return Place{page, bottom()}; };
+        };
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const Step steps[] = {
+            {"Page Up at the top of page 1 stays on it, at its bottom", Qt::Key_PageUp, none,
+             atBottom(1)},
+            {"Page Up within the page scrolls up", Qt::Key_PageUp, none,
+             [&] {
+                 return Place{1, bottom() - 10 * step};
+             }},
+            {"Down scrolls one step", Qt::Key_Down, none,
+             [&] {
+                 return Place{1, bottom() - 9 * step};
+             }},
+            {"Up scrolls one step", Qt::Key_Up, none,
+             [&] {
+                 return Place{1, bottom() - 10 * step};
+             }},
+            {"End alone goes to the bottom of the page", Qt::Key_End, none, atBottom(1)},
+            {"Page Down at the bottom goes to the top of the next page", Qt::Key_PageDown, none,
+             at(2, 0)},
+            {"Page Down within the page scrolls down", Qt::Key_PageDown, none, at(2, 10 * step)},
+            {"Home goes to the top of the page", Qt::Key_Home, none, at(2, 0)},
+            {"Page Up at the top of page 2 goes to the bottom of page 1", Qt::Key_PageUp, none,
+             atBottom(1)},
+            {"Ctrl+End goes to the last page", Qt::Key_End, Qt::ControlModifier, atBottom(3)},
+            {"Page Down at the bottom of the last page goes to its top", Qt::Key_PageDown, none,
+             at(3, 0)},
+            {"End", Qt::Key_End, none, atBottom(3)},
+            {"Ctrl+Shift+Home goes to the top, not to the first page", Qt::Key_Home,
+             Qt::ControlModifier | Qt::ShiftModifier, at(3, 0)},
+            {"Ctrl+Home goes to the first page", Qt::Key_Home, Qt::ControlModifier, at(1, 0)},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            press(step.key, step.modifiers);
+            EXPECT_EQ(place(), step.expected());
+            EXPECT_EQ(m_window->NumEdit1->value(), place().page);
+            EXPECT_TRUE(m_window->NumEdit1->hasFocus());
+        }
+    });
+}
+
+TEST_F(PreviewWindowTest, EnterGoesToTheTypedPageWithoutLeavingTheBox) {
+    preview(4, [this] {
+        enterPageBox();
+        QTest::keyClicks(m_window->NumEdit1, QStringLiteral("3"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(m_window->ppViewer1->absolutePageNumber(), 3);
+        EXPECT_TRUE(m_window->NumEdit1->hasFocus());
+        EXPECT_EQ(m_window->L_Status->text(), QStringLiteral("Página 3 de 4"));
+
+        // A page past the last shows the last; the box follows the viewer.
+        QTest::keyClicks(m_window->NumEdit1, QStringLiteral("9"));
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(m_window->ppViewer1->absolutePageNumber(), 4);
+        EXPECT_EQ(m_window->NumEdit1->value(), 4);
+    });
+}
+
+TEST_F(PreviewWindowTest, LeavingTheBoxGoesToTheTypedPage) {
+    preview(3, [this] {
+        enterPageBox();
+        QTest::keyClicks(m_window->NumEdit1, QStringLiteral("2"));
+        QTest::mouseClick(m_window->ppViewer1->viewport(), Qt::LeftButton);
+        EXPECT_FALSE(m_window->NumEdit1->hasFocus());
+        EXPECT_EQ(m_window->ppViewer1->absolutePageNumber(), 2);
+    });
+}
+
+TEST_F(PreviewWindowTest, APageNumberTooLargeIsShownAsAnErrorAndTheWindowStays) {
+    MessageTestHook messages;
+    preview(3, [&] {
+        enterPageBox();
+        // The box is too narrow to type it: the value arrives as a page number would.
+        m_window->NumEdit1->setValue(10000000000.0L);
+        press(Qt::Key_Return);
+        ASSERT_EQ(messages.requests().size(), 1u);
+        EXPECT_EQ(messages.requests()[0].kind, MessageKind::Error);
+        EXPECT_EQ(messages.requests()[0].text,
+                  QStringLiteral("'10000000000' não é um valor inteiro válido"));
+        EXPECT_TRUE(m_window->isVisible());
+        EXPECT_EQ(m_window->ppViewer1->absolutePageNumber(), 1);
+    });
+}
+
+TEST_F(PreviewWindowTest, PagingButtonsMoveTheViewerAndThePageBoxAndStatusFollow) {
+    preview(3, [this] {
+        struct Click {
+            QToolButton* button;
+            int page;
+        };
+        const Click clicks[] = {
+            {m_window->SpeedButton5, 2}, {m_window->SpeedButton6, 3}, {m_window->SpeedButton5, 3},
+            {m_window->SpeedButton4, 2}, {m_window->SpeedButton3, 1}, {m_window->SpeedButton4, 1},
+        };
+        for (const Click& click : clicks) {
+            SCOPED_TRACE(click.button->toolTip().toStdString());
+            QTest::mouseClick(click.button, Qt::LeftButton);
+            EXPECT_EQ(m_window->ppViewer1->absolutePageNumber(), click.page);
+            EXPECT_EQ(m_window->NumEdit1->value(), click.page);
+            EXPECT_EQ(m_window->L_Status->text(), QStringLiteral("Página %1 de 3").arg(click.page));
+        }
+        EXPECT_FALSE(m_window->Executed) << "the buttons take no focus";
+    });
+}
+
+TEST_F(PreviewWindowTest, StatusLineFollowsTheViewerWhileGenerating) {
+    preview(3, [this] {
+        QSignalSpy status(m_window->ppViewer1, &reportengine::PageViewer::statusChanged);
+        enterPageBox();
+        ASSERT_FALSE(status.isEmpty());
+        EXPECT_EQ(status.front().front().toString(), QStringLiteral("Gerando página 1..."));
+        EXPECT_EQ(m_window->L_Status->text(), QStringLiteral("Página 1 de 3"));
+        EXPECT_EQ(m_window->L_Status->text(), m_window->ppViewer1->statusText());
+    });
+}
+
+TEST_F(PreviewWindowTest, NormalSizeAndOneHundredPercentAreTheSameZoom) {
+    preview(2, [this] {
+        reportengine::PageViewer* viewer = m_window->ppViewer1;
+        chooseZoom(QStringLiteral("Tamanho Normal"));
+        const int normalWidth = viewer->horizontalRange();
+        EXPECT_EQ(viewer->zoomSetting(), ZoomSetting::Percentage);
+        EXPECT_EQ(viewer->zoomPercentage(), 100);
+
+        chooseZoom(QStringLiteral("Página Inteira"));
+        EXPECT_EQ(viewer->zoomSetting(), ZoomSetting::WholePage);
+        EXPECT_NE(viewer->horizontalRange(), normalWidth);
+
+        chooseZoom(QStringLiteral("100%"));
+        EXPECT_EQ(viewer->zoomSetting(), ZoomSetting::Percentage);
+        EXPECT_EQ(viewer->zoomPercentage(), 100);
+        EXPECT_EQ(viewer->horizontalRange(), normalWidth);
+
+        chooseZoom(QStringLiteral("50%"));
+        EXPECT_EQ(viewer->zoomPercentage(), 50);
+        chooseZoom(QStringLiteral("Largura da Página"));
+        EXPECT_EQ(viewer->zoomSetting(), ZoomSetting::PageWidth);
+    });
+}
+
+TEST_F(PreviewWindowTest, AZoomChoiceMovesToThePageBoxRegeneratingTheFirstTime) {
+    preview(3, [this] {
+        QSignalSpy finished(generation(), &PreviewGeneration::finished);
+        chooseZoom(QStringLiteral("150%"));
+        EXPECT_TRUE(m_window->NumEdit1->hasFocus());
+        EXPECT_TRUE(m_window->Executed);
+        waitForPages();
+        EXPECT_EQ(finished.size(), 1) << "generated again";
+
+        // Sideways scrolling from the box, now that the page is wider than the window.
+        const int step = m_window->ppViewer1->horizontalScrollBar()->singleStep();
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        press(Qt::Key_Left);
+        EXPECT_EQ(m_window->ppViewer1->horizontalScrollBar()->value(), step);
+
+        chooseZoom(QStringLiteral("25%"));
+        EXPECT_TRUE(m_window->NumEdit1->hasFocus());
+        EXPECT_FALSE(generation()->isRunning());
+        testing::settle();
+        EXPECT_EQ(finished.size(), 1) << "not generated a second time";
+    });
+}
+
+TEST_F(PreviewWindowTest, MenuShortcutsWorkFromThePageBox) {
+    preview(3, [this] {
+        enterPageBox();
+        QTest::keyClick(m_window->NumEdit1, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(m_window->AdrockComboBox1->hasFocus()) << "Ctrl+Z is the zoom, not undo";
+        QTest::keyClick(m_window->AdrockComboBox1, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(m_window->NumEdit1->hasFocus());
+
+        QSignalSpy closing(m_window, &QDialog::finished);
+        QTest::keyClick(m_window->NumEdit1, Qt::Key_Escape);
+        EXPECT_EQ(closing.size(), 1);
+        EXPECT_FALSE(m_window->isVisible());
+    });
+}
+
+TEST_F(PreviewWindowTest, PopupMenuOnTheViewer) {
+    preview(2, [this] {
+        QWidget* pages = m_window->ppViewer1->viewport();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, pages->rect().center(),
+                                     pages->mapToGlobal(pages->rect().center()));
+        QCoreApplication::sendEvent(pages, &rightClick);
+        EXPECT_TRUE(m_window->PopupMenu1->isVisible());
+        QStringList items;
+        for (const QAction* item : m_window->PopupMenu1->actions())
+            items << (item->isSeparator() ? QStringLiteral("-")
+                                          : item->text() + u' ' + item->shortcut().toString());
+        EXPECT_EQ(items, (QStringList{"Imprime Ctrl+P", "-", "Ir para página ... Ctrl+G",
+                                      "Zoom Ctrl+Z", "-", "Sair Esc"}));
+        m_window->PopupMenu1->close();
+    });
+}
+
+TEST_F(PreviewWindowTest, TheCloseButtonEndsThePreview) {
+    preview(3, [this] {
+        QSignalSpy closing(m_window, &QDialog::finished);
+        QTest::mouseClick(m_window->B_Sair, Qt::LeftButton);
+        EXPECT_EQ(closing.size(), 1);
+        EXPECT_FALSE(m_window->isVisible());
+    });
+}
+
+} // namespace
+} // namespace forms
