@@ -17,9 +17,9 @@ struct TFiltroMapeamento {
     double IdDestinoAbate = 0;               // edtHabilitacao; 0 for every qualification
     int Ordenacao = 0;                       // RdGOrdenacao: 0 slaughter sequence, 1 shipping time
     QString CodigoSif = QStringLiteral("0"); // EdtSIF; "0" for every SIF
-    bool ExibirCamara = true;
-    double SequencialPedido = 0; // edtPedido; 0 for every order
-    bool QuebrarPorPedido = true;
+    bool ExibirCamara = true;      // also picks the entry lot's weight and shows the conformity
+    double SequencialPedido = 0;   // edtPedido; 0 for every order
+    bool QuebrarPorPedido = true;  // orders, invoices and their keys kept apart
     double PesoFinalExpedicao = 0; // 1 when GERAR_ESTOQUE_ABATE is "P"
     // Ranges that are off unless their box is ticked.
     std::optional<std::pair<QDate, QDate>> DataAbate;
