@@ -1,0 +1,179 @@
+#include "C_Print_Form7.h"
+
+#include "FocusChange.h"
+#include "HandlerGuard.h"
+#include "Messages.h"
+#include "PreviewLook.h"
+#include "SilentAbort.h"
+#include "U_Preview7.h"
+
+#include <QMenu>
+#include <QPrintDialog>
+#include <QScopeGuard>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+
+// Flat, picture above the caption, bold navy, the hint as a tool tip.
+forms::SpeedButton* toolBarButton(TCF_Print_Form7* form, const QString& name,
+                                  const QString& caption, QStyle::StandardPixmap picture,
+                                  const QString& hint) {
+    auto* button = new forms::SpeedButton(form->ToolBar1);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setIcon(form->style()->standardIcon(picture));
+    button->setIconSize(QSize(12, 12));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    button->setFixedSize(65, 26);
+    QFont font = form->font();
+    font.setBold(true);
+    button->setFont(font);
+    forms::paintNavy(button);
+    form->ToolBar1->addWidget(button);
+    return button;
+}
+
+QAction* menuItem(QMenu* menu, const QString& name, const QString& caption,
+                  const QKeySequence& shortcut) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    return item;
+}
+
+} // namespace
+
+TCF_Print_Form7::TCF_Print_Form7(QWidget* parent) : TCF_Global_Form7(parent) {
+    setWindowTitle(QStringLiteral("Relatorio"));
+    setFixedSize(481, 199);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    createButtons();
+    PrintDialog1 = new QPrintDialog(this);
+    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+    PrintDialog1->setOption(QAbstractPrintDialog::PrintPageRange);
+    createPopupMenu();
+    // Runs once the most derived constructor has bound its handlers, or at the first show,
+    // whichever comes first.
+    QMetaObject::invokeMethod(
+        this, [this] { FormCreate(this); }, Qt::QueuedConnection);
+}
+
+TCF_Print_Form7::~TCF_Print_Form7() = default;
+
+void TCF_Print_Form7::createButtons() {
+    B_Visualiza = toolBarButton(this, QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
+                                QStyle::SP_FileDialogContentsView,
+                                QStringLiteral("Exibir o relatório em vídeo"));
+    B_Imprime = toolBarButton(this, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                              QStyle::SP_DialogSaveButton, QStringLiteral("Imprimir o relatório"));
+    Template_Separator2 = new QWidget(ToolBar1);
+    Template_Separator2->setObjectName(QStringLiteral("Template_Separator2"));
+    Template_Separator2->setFixedSize(8, 26);
+    ToolBar1->addWidget(Template_Separator2);
+    B_Sair = toolBarButton(this, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                           QStyle::SP_DialogCloseButton, QStringLiteral("Fechar a janela"));
+
+    B_Visualiza->setOnClick([this](QObject* Sender) { B_VisualizaClick(Sender); });
+    B_Imprime->setOnClick([this](QObject* Sender) { B_ImprimeClick(Sender); });
+    B_Sair->setOnClick([this](QObject* Sender) { B_SairClick(Sender); });
+}
+
+void TCF_Print_Form7::createPopupMenu() {
+    Print_PopupMenu = new QMenu(this);
+    Print_PopupMenu->setObjectName(QStringLiteral("Print_PopupMenu"));
+    Visualiza1 = menuItem(Print_PopupMenu, QStringLiteral("Visualiza1"),
+                          QStringLiteral("&Visualiza"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    Imprime1 = menuItem(Print_PopupMenu, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
+                        QKeySequence(Qt::CTRL | Qt::Key_P));
+    N2 = Print_PopupMenu->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
+    Sair1 = menuItem(Print_PopupMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+                     QKeySequence(Qt::CTRL | Qt::Key_F4));
+    // The menu is never shown; its items live on the window so their shortcuts act there.
+    addActions({Visualiza1, Imprime1, Sair1});
+
+    connect(Visualiza1, &QAction::triggered, this,
+            forms::guarded(this, [this] { Visualiza1Click(Visualiza1); }));
+    connect(Imprime1, &QAction::triggered, this,
+            forms::guarded(this, [this] { Imprime1Click(Imprime1); }));
+    connect(Sair1, &QAction::triggered, this, forms::guarded(this, [this] { Sair1Click(Sair1); }));
+}
+
+void TCF_Print_Form7::showEvent(QShowEvent* event) {
+    if (!m_created)
+        FormCreate(this);
+    TCF_Global_Form7::showEvent(event);
+}
+
+void TCF_Print_Form7::FormCreate(QObject* /*Sender*/) {
+    if (m_created)
+        return;
+    m_created = true;
+    EventoVisualizaFilho = B_Visualiza->onClick();
+    EventoImprimeFilho = B_Imprime->onClick();
+    B_Visualiza->setOnClick([this](QObject* Sender) { ExecutaVisualiza(Sender); });
+    B_Imprime->setOnClick([this](QObject* Sender) { ExecutaImprime(Sender); });
+    BotaoClicado = false;
+}
+
+void TCF_Print_Form7::B_VisualizaClick(QObject* /*Sender*/) {}
+
+void TCF_Print_Form7::B_ImprimeClick(QObject* /*Sender*/) {}
+
+void TCF_Print_Form7::B_SairClick(QObject* /*Sender*/) {
+    close();
+}
+
+void TCF_Print_Form7::ToolButton6Click(QObject* /*Sender*/) {
+    close();
+}
+
+void TCF_Print_Form7::B_ConfiguraClick(QObject* /*Sender*/) {
+    forms::execModal(*PrintDialog1);
+}
+
+void TCF_Print_Form7::Visualiza1Click(QObject* /*Sender*/) {
+    B_Visualiza->click();
+}
+
+void TCF_Print_Form7::Imprime1Click(QObject* /*Sender*/) {
+    B_Imprime->click();
+}
+
+void TCF_Print_Form7::Sair1Click(QObject* /*Sender*/) {
+    B_Sair->click();
+}
+
+void TCF_Print_Form7::Preview(QObject* /*Sender*/, reportengine::Report& Report,
+                              dbaccess::DataSet& Data) {
+    auto* preview = new TCF_Preview7(this);
+    const auto release = qScopeGuard([preview] { preview->deleteLater(); });
+    preview->Execute(Report, Data);
+}
+
+void TCF_Print_Form7::ExecutaVisualiza(QObject* Sender) {
+    runChildHandler(EventoVisualizaFilho, Sender);
+}
+
+void TCF_Print_Form7::ExecutaImprime(QObject* Sender) {
+    runChildHandler(EventoImprimeFilho, Sender);
+}
+
+void TCF_Print_Form7::runChildHandler(const forms::ClickHandler& handler, QObject* Sender) {
+    // The field being edited is left first, so its exit check runs (and may stop the
+    // click) before the report reads the filters.
+    forms::moveFocus(*this);
+    // A click that arrives while a report runs (its preview pumps the window's messages)
+    // is dropped.
+    if (BotaoClicado)
+        forms::abortSilently();
+    BotaoClicado = true;
+    const auto release = qScopeGuard([this] { BotaoClicado = false; });
+    if (handler)
+        handler(Sender);
+}
