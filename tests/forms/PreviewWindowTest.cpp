@@ -7,15 +7,18 @@
 #include "reportengine/viewer/PreviewGeneration.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace forms {
 namespace {
@@ -35,10 +38,9 @@ struct Place {
 
 class PreviewWindowTest : public ::testing::Test {
 protected:
-    // Previews a report of `pages` pages; `user` acts on the window once it is shown and
-    // its pages are made, then the window is closed as by its close box if still open.
-    void preview(int pages, const std::function<void()>& user) {
-        testing::PreviewReport report(pages);
+    // Previews the report; `user` acts on the window once it is shown and its pages are
+    // made, then the window is closed as by its close box if still open.
+    void preview(testing::PreviewReport& report, const std::function<void()>& user) {
         TCF_Preview7 window(nullptr);
         m_window = &window;
         ModalTestHook hook([&](QDialog&) {
@@ -48,6 +50,11 @@ protected:
         });
         window.Execute(report.report, report.data());
         m_window = nullptr;
+    }
+
+    void preview(int pages, const std::function<void()>& user) {
+        testing::PreviewReport report(pages);
+        preview(report, user);
     }
 
     PreviewGeneration* generation() const {
@@ -322,6 +329,39 @@ TEST_F(PreviewWindowTest, PopupMenuOnTheViewer) {
         EXPECT_EQ(items, (QStringList{"Imprime Ctrl+P", "-", "Ir para página ... Ctrl+G",
                                       "Zoom Ctrl+Z", "-", "Sair Esc"}));
         m_window->PopupMenu1->close();
+    });
+}
+
+TEST_F(PreviewWindowTest, PrintingAsksForThePrinterFromTheMenuShortcut) {
+    preview(2, [this] {
+        // The printer dialog is the engine's own: answered here as the user who changes
+        // their mind.
+        QString asked;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                asked = QString::fromLatin1(dialog->metaObject()->className());
+                dialog->close();
+            }
+        });
+        answer.start(10);
+        QTest::keyClick(m_window->NumEdit1, Qt::Key_P, Qt::ControlModifier);
+        answer.stop();
+        EXPECT_EQ(asked, QStringLiteral("QPrintDialog"));
+        EXPECT_TRUE(m_window->isVisible());
+    });
+}
+
+TEST_F(PreviewWindowTest, AReportThatFailsShowsItsErrorAndTheWindowStays) {
+    MessageTestHook messages;
+    testing::PreviewReport report(2);
+    report.report.beforePrint = [] { throw std::runtime_error("Logotipo ilegível"); };
+    preview(report, [&] {
+        ASSERT_EQ(messages.requests().size(), 1u);
+        EXPECT_EQ(messages.requests()[0].kind, MessageKind::Error);
+        EXPECT_EQ(messages.requests()[0].text, QStringLiteral("Logotipo ilegível"));
+        EXPECT_TRUE(m_window->isVisible());
+        EXPECT_EQ(m_window->L_Status->text(), QStringLiteral("Nenhuma página"));
     });
 }
 
