@@ -25,7 +25,6 @@ forms::SpeedButton* toolBarButton(TCF_Print_Form7* form, const QString& name,
     button->setText(caption);
     button->setToolTip(hint);
     button->setIcon(form->style()->standardIcon(picture));
-    button->setIconSize(QSize(12, 12));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setFixedSize(65, 26);
@@ -66,6 +65,9 @@ TCF_Print_Form7::TCF_Print_Form7(QWidget* parent) : TCF_Global_Form7(parent) {
 TCF_Print_Form7::~TCF_Print_Form7() = default;
 
 void TCF_Print_Form7::createButtons() {
+    // The tool bar hands its picture size to its buttons; small pictures leave room for
+    // the caption below them.
+    ToolBar1->setIconSize(QSize(10, 10));
     B_Visualiza = toolBarButton(this, QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
                                 QStyle::SP_FileDialogContentsView,
                                 QStringLiteral("Exibir o relatório em vídeo"));
