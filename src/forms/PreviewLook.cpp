@@ -1,13 +1,18 @@
 #include "PreviewLook.h"
 
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QToolButton>
 
 namespace forms {
 
 QFont previewFont(int pixelHeight, bool bold) {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font;
+    // Where the Windows face is missing, the one with Arial's widths keeps the captions
+    // within the boxes drawn for it.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
@@ -18,6 +23,22 @@ void paintNavy(QWidget* widget) {
     palette.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
     palette.setColor(QPalette::ButtonText, QColor(0, 0, 0x80));
     widget->setPalette(palette);
+}
+
+QIcon printerPicture() {
+    QPixmap picture(24, 24);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(6.5, 2.5, 11, 7)); // paper going in
+    painter.setBrush(QColor(0x90, 0x90, 0x90));
+    painter.drawRoundedRect(QRectF(2.5, 8.5, 19, 9), 2, 2); // body
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(6.5, 14.5, 11, 7)); // printed sheet
+    painter.drawLine(QPointF(8.5, 17.5), QPointF(15.5, 17.5));
+    return QIcon(picture);
 }
 
 QToolButton* flatButton(QWidget* parent, const QString& name, const QIcon& picture,

@@ -16,6 +16,9 @@ QFont previewFont(int pixelHeight, bool bold = false);
 // Captions and group titles of the preview are navy.
 void paintNavy(QWidget* widget);
 
+// The print button's picture: a printer with a sheet coming out.
+QIcon printerPicture();
+
 // A flat button that takes no focus, as a tool-bar button: the focus stays in the field
 // being edited when it is clicked.
 QToolButton* flatButton(QWidget* parent, const QString& name, const QIcon& picture,

@@ -115,11 +115,8 @@ void TCF_Preview7::createToolBar() {
     B_Sair = toolBarButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
                            style()->standardIcon(QStyle::SP_DialogCloseButton),
                            QStringLiteral("Fechar a janela"));
-    B_Imprime =
-        toolBarButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                      QIcon::fromTheme(QStringLiteral("document-print"),
-                                       style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
-                      QStringLiteral("Imprimir o relatório"));
+    B_Imprime = toolBarButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                              forms::printerPicture(), QStringLiteral("Imprimir o relatório"));
     ToolButton7 = new QFrame(ToolBar1);
     ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
     ToolButton7->setFrameShape(QFrame::VLine);
