@@ -100,6 +100,13 @@ TEST_F(EntryWindow, EnterInTheLastControlWrapsAsTabDoes) {
     EXPECT_EQ(focused(), afterTab);
 }
 
+// After a button left every field the window itself has the focus; Enter enters the first.
+TEST_F(EntryWindow, EnterOnTheWindowItselfEntersTheFirstControl) {
+    focus(&form);
+    QTest::keyClick(&form, Qt::Key_Return);
+    EXPECT_EQ(focused(), "edA");
+}
+
 TEST_F(EntryWindow, EnterInAGridSelectsTheNextColumnWrappingAtTheLast) {
     struct Row {
         int row, column, expectedColumn;

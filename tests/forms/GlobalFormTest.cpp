@@ -4,6 +4,7 @@
 #include "dbaccess/DbError.h"
 
 #include <QFrame>
+#include <QScreen>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,13 @@ TEST(GlobalForm, WindowAndToolBarStrip) {
     EXPECT_EQ(form.Template_Separator1->width(), 4);
     EXPECT_EQ(form.Panel_Separator_1->size(), QSize(1, 26));
     EXPECT_EQ(form.Panel_ToolBar->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST(GlobalForm, ShownCentredOnTheScreen) {
+    TCF_Global_Form7 form;
+    form.show();
+    const QPoint offCentre = form.geometry().center() - form.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 8); // rounding and the frame
 }
 
 // A dataset as a query hands it over: code, description, active flag.
