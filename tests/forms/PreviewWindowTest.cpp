@@ -70,6 +70,7 @@ protected:
     void enterPageBox() const {
         QTest::mouseClick(m_window->NumEdit1, Qt::LeftButton);
         ASSERT_TRUE(m_window->NumEdit1->hasFocus());
+        ASSERT_TRUE(m_window->Executed);
         waitForPages();
     }
 
