@@ -104,8 +104,6 @@ TCF_Preview7::TCF_Preview7(QWidget* owner) : QDialog(owner) {
     ppViewer1->setFocus();
 }
 
-TCF_Preview7::~TCF_Preview7() = default;
-
 void TCF_Preview7::createToolBar() {
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));

@@ -27,7 +27,6 @@ class TCF_Preview7 : public QDialog {
     Q_OBJECT
 public:
     explicit TCF_Preview7(QWidget* owner);
-    ~TCF_Preview7() override;
 
     // Shows the report's pages as they are made, until the window is closed. The report and
     // its data are free again when this returns; the caller releases the window.
