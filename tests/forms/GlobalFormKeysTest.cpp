@@ -112,6 +112,9 @@ TEST_F(EntryWindow, EnterInAGridSelectsTheNextColumnWrappingAtTheLast) {
         int row, column, expectedColumn;
     };
     const Row rows[] = {{0, 0, 1}, {0, 1, 2}, {0, 2, 0}, {1, 2, 0}, {1, 0, 1}};
+    // The grid still gets the key: a lookup's grid confirms its row on Enter.
+    int activations = 0;
+    QObject::connect(grid, &QTableView::activated, [&] { ++activations; });
     for (const Row& row : rows) {
         focus(grid);
         grid->setCurrentIndex(model.index(row.row, row.column));
@@ -121,6 +124,7 @@ TEST_F(EntryWindow, EnterInAGridSelectsTheNextColumnWrappingAtTheLast) {
             << row.row << "," << row.column;
         EXPECT_EQ(focused(), "grid");
     }
+    EXPECT_EQ(activations, int(std::size(rows)));
 }
 
 TEST_F(EntryWindow, OtherKeysKeepTheirEffect) {
