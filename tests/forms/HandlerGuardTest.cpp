@@ -84,5 +84,28 @@ TEST(HandlerGuard, WindowDestroyedByItsHandlerStillGetsItsFailureShown) {
     EXPECT_EQ(hook.requests().front().text, QStringLiteral("falhou"));
 }
 
+TEST(HandlerGuard, CaptureTakesTheFirstFailureOfItsWindowOnly) {
+    MessageTestHook hook;
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    QWidget otherWindow;
+    const std::exception_ptr failure = captureHandlerFailure(&window, [&] {
+        runGuarded(field, [] { throw std::runtime_error("primeira"); });
+        runGuarded(&window, [] { abortSilently(); });
+        runGuarded(&otherWindow, [] { throw std::runtime_error("outra janela"); });
+    });
+    ASSERT_TRUE(failure);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "primeira");
+    }
+    ASSERT_EQ(hook.requests().size(), 1u);
+    EXPECT_EQ(hook.requests().front().text, QStringLiteral("outra janela"));
+    // Once the capture is over, the window's failures are shown again.
+    runGuarded(field, [] { throw std::runtime_error("depois"); });
+    EXPECT_EQ(hook.requests().size(), 2u);
+}
+
 } // namespace
 } // namespace forms
