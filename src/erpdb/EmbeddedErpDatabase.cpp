@@ -61,6 +61,11 @@ public:
             break;
         }
     }
+
+    void statementStarting(sqlite3* db) override {
+        if (SessionState* state = SessionState::of(db))
+            state->queries.startStatement();
+    }
 };
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "dbaccess/DbError.h"
 
-#include <QStringList>
+#include <algorithm>
+#include <map>
 #include <sqlite3.h>
+#include <vector>
 
 namespace erpdb {
 
@@ -21,21 +23,27 @@ private:
     Statement& m_statement;
 };
 
-std::optional<QString> joined(Statement& statement, const QString& separator) {
-    QStringList parts;
-    while (statement.step())
-        parts << statement.text(0);
-    if (parts.isEmpty())
+// Parts joined by the separator; nothing when there are none.
+template <typename Parts>
+std::optional<QByteArray> joined(const Parts& parts, QByteArrayView separator) {
+    if (parts.empty())
         return std::nullopt;
-    return parts.join(separator);
+    QByteArray text;
+    for (const auto& part : parts) {
+        if (!text.isEmpty())
+            text += separator;
+        text += part;
+    }
+    return text;
 }
 
 constexpr const char* companyPermissionSql = R"sql(
     SELECT 1 FROM "ZELTA.USUARIO_EMPRESA" WHERE USUARIO = ?1 AND CODIGO_EMPRESA = ?2)sql";
 
-// A destination counts when it was found fit for as many of the asked sides as were asked.
+// The conformity rows of the record for the asked sides, in key order: side, then
+// destination. Read without grouping, so that no sorter is built on every call.
 constexpr const char* conformingDestinationsSql = R"sql(
-    SELECT DA.SIGLA
+    SELECT C.ID_DESTINO_ABATE, DA.SIGLA
       FROM "ZELTA_PEC.CONFORMIDADE_DESTINO" C
       JOIN "ZELTA_PEC.DESTINO_ABATE" DA ON DA.ID_DESTINO_ABATE = C.ID_DESTINO_ABATE
      WHERE C.ID_REGISTRO_ABATE = ?1
@@ -44,15 +52,18 @@ constexpr const char* conformingDestinationsSql = R"sql(
        AND NOT EXISTS (SELECT 1 FROM "ZELTA_PCP.LOTE_ENTRADA_RESTRICAO" LR
                         WHERE LR.ID_LOTE_ENTRADA = ?3
                           AND LR.ID_DESTINO_ABATE = C.ID_DESTINO_ABATE)
-     GROUP BY DA.ID_DESTINO_ABATE, DA.SIGLA
-    HAVING count(*) = length(?2)
-     ORDER BY DA.ID_DESTINO_ABATE)sql";
+     ORDER BY C.BANDA, C.ID_DESTINO_ABATE)sql";
 
 constexpr const char* orderInvoicesSql = R"sql(
-    SELECT DISTINCT CAST(NUMERO_NOTA AS INTEGER)
+    SELECT CAST(NUMERO_NOTA AS INTEGER)
       FROM "ZELTA_FIS.NOTA_FISCAL"
-     WHERE SEQUENCIAL_PEDIDO = ?1 AND CANCELADA = 0
-     ORDER BY 1)sql";
+     WHERE SEQUENCIAL_PEDIDO = ?1 AND CANCELADA = 0)sql";
+
+// One destination that a side of the carcass conforms to.
+struct Conforming {
+    int sides = 0;
+    QByteArray acronym;
+};
 
 } // namespace
 
@@ -91,22 +102,56 @@ bool RoutineQueries::companyPermitted(const QString& user, sqlite3_value* compan
     return statement.step();
 }
 
-std::optional<QString> RoutineQueries::conformingDestinations(sqlite3_value* slaughterRecord,
-                                                              const QString& sides,
-                                                              sqlite3_value* entryLot) {
+void RoutineQueries::startStatement() {
+    m_invoicesOfStatement.clear();
+}
+
+std::optional<QByteArray> RoutineQueries::conformingDestinations(sqlite3_value* slaughterRecord,
+                                                                 QByteArrayView sides,
+                                                                 sqlite3_value* entryLot) {
     Statement& statement = prepared(m_conformingDestinations, conformingDestinationsSql);
     ResetOnExit reset(statement);
     statement.bindValue(1, slaughterRecord);
-    statement.bind(2, sides);
+    statement.bindText(2, sides);
     statement.bindValue(3, entryLot);
-    return joined(statement, QStringLiteral(" / "));
+    // A destination counts when it was found fit for every asked side.
+    std::map<qint64, Conforming> byDestination;
+    while (statement.step()) {
+        Conforming& destination = byDestination[statement.integer(0)];
+        ++destination.sides;
+        destination.acronym = statement.utf8(1);
+    }
+    std::vector<QByteArray> acronyms;
+    for (const auto& [id, destination] : byDestination) {
+        if (destination.sides == sides.size())
+            acronyms.push_back(destination.acronym);
+    }
+    return joined(acronyms, " / ");
 }
 
-std::optional<QString> RoutineQueries::orderInvoices(sqlite3_value* order) {
+std::optional<QByteArray> RoutineQueries::orderInvoices(sqlite3_value* order) {
+    if (sqlite3_value_type(order) != SQLITE_INTEGER)
+        return readOrderInvoices(order);
+    const qint64 key = sqlite3_value_int64(order);
+    const auto known = m_invoicesOfStatement.find(key);
+    if (known != m_invoicesOfStatement.end())
+        return known->second;
+    return m_invoicesOfStatement.emplace(key, readOrderInvoices(order)).first->second;
+}
+
+std::optional<QByteArray> RoutineQueries::readOrderInvoices(sqlite3_value* order) {
     Statement& statement = prepared(m_orderInvoices, orderInvoicesSql);
     ResetOnExit reset(statement);
     statement.bindValue(1, order);
-    return joined(statement, QStringLiteral(", "));
+    std::vector<qint64> numbers;
+    while (statement.step())
+        numbers.push_back(statement.integer(0));
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::vector<QByteArray> texts;
+    for (qint64 number : numbers)
+        texts.push_back(QByteArray::number(number));
+    return joined(texts, ", ");
 }
 
 } // namespace erpdb

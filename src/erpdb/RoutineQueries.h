@@ -2,9 +2,11 @@
 
 #include "Statement.h"
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_value;
@@ -22,26 +24,33 @@ public:
     RoutineQueries(const RoutineQueries&) = delete;
     RoutineQueries& operator=(const RoutineQueries&) = delete;
 
+    // A statement of the session is about to run. The report asks for the invoices of the
+    // same order on every row of it, so within one statement the answer for an order is
+    // remembered; the next statement reads the invoices afresh.
+    void startStatement();
+
     // Whether the user (upper case) may see the company.
     bool companyPermitted(const QString& user, sqlite3_value* company);
     // Acronyms of the destinations that every side in `sides` ("A", "B" or "AB") of the
     // slaughter record was classified fit for and that the entry lot is not barred from,
-    // in destination order, separated by " / "; nothing when there is none.
-    std::optional<QString> conformingDestinations(sqlite3_value* slaughterRecord,
-                                                  const QString& sides, sqlite3_value* entryLot);
+    // in destination order, separated by " / ", as UTF-8; nothing when there is none.
+    std::optional<QByteArray> conformingDestinations(sqlite3_value* slaughterRecord,
+                                                     QByteArrayView sides, sqlite3_value* entryLot);
     // Numbers of the order's invoices that are not cancelled, in ascending order,
     // separated by ", "; nothing when there is none.
-    std::optional<QString> orderInvoices(sqlite3_value* order);
+    std::optional<QByteArray> orderInvoices(sqlite3_value* order);
 
 private:
     struct Connection;
     Statement& prepared(std::unique_ptr<Statement>& slot, const char* sql);
+    std::optional<QByteArray> readOrderInvoices(sqlite3_value* order);
 
     QString m_databasePath;
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<Statement> m_companyPermission;
     std::unique_ptr<Statement> m_conformingDestinations;
     std::unique_ptr<Statement> m_orderInvoices;
+    std::unordered_map<qint64, std::optional<QByteArray>> m_invoicesOfStatement;
 };
 
 } // namespace erpdb

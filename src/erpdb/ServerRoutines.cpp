@@ -41,9 +41,9 @@ double numberArgument(sqlite3_value* value, const char* routine) {
     }
 }
 
-QString textArgument(sqlite3_value* value) {
+QByteArrayView textArgument(sqlite3_value* value) {
     const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    return QString::fromUtf8(utf8, sqlite3_value_bytes(value));
+    return QByteArrayView(utf8, sqlite3_value_bytes(value));
 }
 
 void resultNumber(sqlite3_context* context, double value) {
@@ -53,13 +53,12 @@ void resultNumber(sqlite3_context* context, double value) {
         sqlite3_result_double(context, value);
 }
 
-void resultText(sqlite3_context* context, const std::optional<QString>& text) {
-    if (!text) {
+void resultText(sqlite3_context* context, const std::optional<QByteArray>& utf8) {
+    if (!utf8) {
         sqlite3_result_null(context);
         return;
     }
-    const QByteArray utf8 = text->toUtf8();
-    sqlite3_result_text(context, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    sqlite3_result_text(context, utf8->constData(), int(utf8->size()), SQLITE_TRANSIENT);
 }
 
 void setEmpresa(SessionState& state, sqlite3_context* context, sqlite3_value** arguments) {
@@ -83,8 +82,8 @@ void permissaoEmpresa(SessionState& state, sqlite3_context* context, sqlite3_val
 
 void concatenaDestino(SessionState& state, sqlite3_context* context, sqlite3_value** arguments) {
     const char* name = "ZELTA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO";
-    const QString sides = textArgument(arguments[1]);
-    if (sides != QLatin1String("A") && sides != QLatin1String("B") && sides != QLatin1String("AB"))
+    const QByteArrayView sides = textArgument(arguments[1]);
+    if (sides != "A" && sides != "B" && sides != "AB")
         throwValueError(name);
     numberArgument(arguments[0], name);
     numberArgument(arguments[2], name);

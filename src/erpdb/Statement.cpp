@@ -36,6 +36,10 @@ void Statement::bind(int index, const QByteArray& value) {
           sqlite3_bind_blob(m_stmt, index, value.constData(), int(value.size()), SQLITE_TRANSIENT));
 }
 
+void Statement::bindText(int index, QByteArrayView utf8) {
+    check(m_db, sqlite3_bind_text(m_stmt, index, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT));
+}
+
 void Statement::bind(int index, qint64 value) {
     check(m_db, sqlite3_bind_int64(m_stmt, index, value));
 }
@@ -69,6 +73,11 @@ bool Statement::isNull(int column) const {
 QString Statement::text(int column) const {
     const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
     return QString::fromUtf8(utf8, sqlite3_column_bytes(m_stmt, column));
+}
+
+QByteArray Statement::utf8(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return QByteArray(text, sqlite3_column_bytes(m_stmt, column));
 }
 
 QByteArray Statement::blob(int column) const {

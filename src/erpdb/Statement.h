@@ -18,6 +18,7 @@ public:
     // Parameters are numbered from 1.
     void bind(int index, const QString& value);
     void bind(int index, const QByteArray& value);
+    void bindText(int index, QByteArrayView utf8);
     void bind(int index, qint64 value);
     void bind(int index, double value);
     void bindValue(int index, sqlite3_value* value);
@@ -27,6 +28,7 @@ public:
 
     bool isNull(int column) const;
     QString text(int column) const;
+    QByteArray utf8(int column) const;
     QByteArray blob(int column) const;
     qint64 integer(int column) const;
     sqlite3_stmt* handle() const { return m_stmt; }

@@ -84,6 +84,7 @@ void RawSession::setRole(const QString& role, const QString& password) {
 }
 
 QVariant RawSession::value(const char* sql) {
+    dbaccess::sqlite::installedExtension()->statementStarting(m_db);
     Statement statement(m_db, sql);
     if (!statement.step() || statement.isNull(0))
         return {};
@@ -93,6 +94,7 @@ QVariant RawSession::value(const char* sql) {
 }
 
 QStringList RawSession::column(const char* sql) {
+    dbaccess::sqlite::installedExtension()->statementStarting(m_db);
     Statement statement(m_db, sql);
     QStringList values;
     while (statement.step())

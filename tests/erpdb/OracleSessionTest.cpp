@@ -169,6 +169,30 @@ TEST(OracleSession, RoutinesAnswerOracleCalls) {
     }
 }
 
+// Within a statement the routines answer for an order once; the next statement sees an
+// invoice issued in between.
+TEST(OracleSession, EachStatementReadsTheInvoicesAfresh) {
+    const ErpFixture fixture;
+    const auto session = connect(fixture, erpUser, erpPassword);
+    const QString invoices = u"SELECT ZELTA_VEN.NOTAS_PEDIDO(10) FROM DUAL"_s;
+    const dbaccess::Table twice =
+        session->query(u"SELECT ZELTA_VEN.NOTAS_PEDIDO(10) FROM DUAL UNION ALL "
+                       "SELECT ZELTA_VEN.NOTAS_PEDIDO(10) FROM DUAL"_s,
+                       {});
+    ASSERT_EQ(twice.rowCount(), 2);
+    EXPECT_EQ(twice.value(0, 0), QVariant(u"1234"_s));
+    EXPECT_EQ(twice.value(1, 0), QVariant(u"1234"_s));
+
+    {
+        ErpDatabase writer = ErpDatabase::open(fixture.path());
+        execute(writer.handle(), R"sql(
+            INSERT INTO "ZELTA_FIS.NOTA_FISCAL" (ID_NOTA_FISCAL, NUMERO_NOTA, SEQUENCIAL_PEDIDO,
+                                                 CANCELADA)
+            VALUES (9001, 1236, 10, 0))sql");
+    }
+    EXPECT_EQ(firstValue(*session, invoices), QVariant(u"1234, 1236"_s));
+}
+
 // The report record's field types come from the columns' Oracle declarations through the
 // driver's data-type map: the lot is an integer, keys, codes and weights are doubles.
 TEST(OracleSession, ReportColumnsArriveWithTheRecordsTypes) {

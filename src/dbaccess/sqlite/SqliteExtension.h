@@ -19,6 +19,9 @@ public:
     virtual void openSession(sqlite3* db, const ConnectSettings& settings) = 0;
     // "SET ROLE role IDENTIFIED BY password"; throws DbError when refused.
     virtual void setRole(sqlite3* db, const QString& role, const QString& password) = 0;
+    // A statement of the session is about to run (after SET ROLE is handled, before anything
+    // is prepared), so that what the routines keep for one statement starts afresh.
+    virtual void statementStarting(sqlite3* db) = 0;
 };
 
 // The extension used by sessions opened from now on; none by default.

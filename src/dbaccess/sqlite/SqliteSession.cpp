@@ -46,7 +46,7 @@ public:
                 m_extension->setRole(m_db.get(), translation.role, translation.rolePassword);
             return 0;
         }
-        m_clock->start();
+        startStatement();
         for (const QString& text : translation.statements) {
             SqliteStatement statement(m_db.get(), text);
             bindParams(statement, translation.paramNames, params);
@@ -60,10 +60,16 @@ private:
         const Translation translation = m_translations.translate(sql);
         if (translation.kind != Translation::Kind::Select)
             throw DbError(QStringLiteral("The statement returns no rows; run it with execute"));
-        m_clock->start();
+        startStatement();
         SqliteStatement statement(m_db.get(), prefix + translation.statements.first());
         bindParams(statement, translation.paramNames, params);
         return readTable(statement);
+    }
+
+    void startStatement() {
+        m_clock->start();
+        if (m_extension)
+            m_extension->statementStarting(m_db.get());
     }
 
     // Declared first so that it is closed last.

@@ -181,10 +181,12 @@ public:
             throw DbError(QStringLiteral("ORA-01979: senha inválida para a função"));
         roles << role;
     }
+    void statementStarting(sqlite3*) override { ++statements; }
 
     QStringList logins;
     QStringList roles;
     QVariantList kept;
+    int statements = 0;
 
 private:
     static void keep(sqlite3_context* context, int, sqlite3_value** argv) {
@@ -227,6 +229,24 @@ TEST(SqliteSession, TheExtensionChecksLoginAndRolesAndBlocksRunEachCall) {
     EXPECT_EQ(extension->kept, (QVariantList{7.0, 8.0}));
 
     EXPECT_NE(errorOf([&] { session->query(block, params); }), QString());
+}
+
+// The routines may keep answers for one statement only: the extension hears of every
+// statement before it runs, and of a role change not at all.
+TEST(SqliteSession, TheExtensionHearsOfEveryStatementBeforeItRuns) {
+    const DatabaseFile file(familias);
+    const auto extension = std::make_shared<RecordingExtension>();
+    const InstalledExtension installed(extension);
+    const auto session = open(file);
+    session->execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY segredo"), Params());
+    EXPECT_EQ(extension->statements, 0);
+
+    const QString select = QStringLiteral("SELECT ZELTA.PKG_TESTE.GUARDA(1) FROM DUAL");
+    session->query(select, Params());
+    session->query(select, Params());
+    session->execute(QStringLiteral("BEGIN ZELTA.PKG_TESTE.GUARDA(2); END;"), Params());
+    EXPECT_EQ(extension->statements, 3);
+    EXPECT_EQ(extension->kept, (QVariantList{1.0, 1.0, 2.0}));
 }
 
 } // namespace dbaccess::sqlite::test
