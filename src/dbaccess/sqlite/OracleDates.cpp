@@ -3,6 +3,7 @@
 #include "dbaccess/DbError.h"
 
 #include <array>
+#include <cstdio>
 
 namespace dbaccess::sqlite {
 
@@ -74,17 +75,53 @@ void validate(const DateParts& date) {
 
 } // namespace
 
-std::optional<DateParts> parseDbDate(QStringView text) {
-    static const QLatin1String shape("0000-00-00 00:00:00");
-    if (text.size() != shape.size())
+namespace {
+
+// The stored date's shape, digits where a 0 stands.
+constexpr char dbDateShape[] = "0000-00-00 00:00:00";
+
+char16_t codeUnit(QChar c) {
+    return c.unicode();
+}
+
+char16_t codeUnit(char c) {
+    return uchar(c);
+}
+
+template <typename Text> std::optional<DateParts> parseDbDateOf(const Text& text) {
+    if (text.size() != dbDateLength)
         return std::nullopt;
-    for (qsizetype i = 0; i < shape.size(); ++i) {
-        const bool digitWanted = shape.at(i) == QLatin1Char('0');
-        if (digitWanted ? !isDigit(text.at(i)) : text.at(i) != shape.at(i))
+    int digits[14];
+    int count = 0;
+    for (qsizetype i = 0; i < dbDateLength; ++i) {
+        const char16_t c = codeUnit(text[i]);
+        if (dbDateShape[i] != '0') {
+            if (c != char16_t(dbDateShape[i]))
+                return std::nullopt;
+        } else if (c < u'0' || c > u'9') {
             return std::nullopt;
+        } else {
+            digits[count++] = int(c - u'0');
+        }
     }
-    return DateParts{digitsAt(text, 0, 4),  digitsAt(text, 5, 2),  digitsAt(text, 8, 2),
-                     digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2)};
+    const auto number = [&](int from, int length) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i)
+            value = value * 10 + digits[i];
+        return value;
+    };
+    return DateParts{number(0, 4), number(4, 2),  number(6, 2),
+                     number(8, 2), number(10, 2), number(12, 2)};
+}
+
+} // namespace
+
+std::optional<DateParts> parseDbDateUtf8(QByteArrayView text) {
+    return parseDbDateOf(text);
+}
+
+std::optional<DateParts> parseDbDate(QStringView text) {
+    return parseDbDateOf(text);
 }
 
 QString dbDateText(const DateParts& date) {
@@ -99,15 +136,34 @@ QString sessionDateText(const DateParts& date) {
 }
 
 QString formatOracleDate(const DateParts& date, QStringView format) {
-    QString text;
+    return QString::fromUtf8(DateFormat(format).utf8(date));
+}
+
+DateFormat::DateFormat(QStringView format) {
     while (!format.isEmpty()) {
         const FormatToken token = nextToken(format);
         if (token.spec)
-            text += QString::number(date.*token.spec->part)
-                        .rightJustified(token.spec->width, QLatin1Char('0'));
+            m_steps.push_back({token.spec->part, token.spec->width, {}});
+        else if (!m_steps.empty() && !m_steps.back().part)
+            m_steps.back().literal += QString(token.literal).toUtf8();
         else
-            text += token.literal;
+            m_steps.push_back({nullptr, 0, QString(token.literal).toUtf8()});
         format = format.mid(token.length);
+    }
+}
+
+QByteArray DateFormat::utf8(const DateParts& date) const {
+    QByteArray text;
+    text.reserve(dbDateLength + 8);
+    char digits[16];
+    for (const Step& step : m_steps) {
+        if (step.part) {
+            const int length =
+                std::snprintf(digits, sizeof digits, "%0*d", step.width, date.*step.part);
+            text.append(digits, length);
+        } else {
+            text += step.literal;
+        }
     }
     return text;
 }

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <sqlite3.h>
 
@@ -65,7 +66,30 @@ std::optional<OracleNumber> implicitNumber(sqlite3_value* value) {
     }
 }
 
+// Oracle's text of a value as its own UTF-8 bytes, when it needs no conversion: NULL (no
+// bytes), a whole number (SQLite writes integers as Oracle does) or text that cannot be a
+// stored date. Nothing for reals, dates and blobs, which take the general path.
+std::optional<QByteArrayView> ownUtf8(sqlite3_value* value) {
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL)
+        return QByteArrayView();
+    if (type != SQLITE_INTEGER && type != SQLITE_TEXT)
+        return std::nullopt;
+    const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const QByteArrayView bytes(data, sqlite3_value_bytes(value));
+    if (type == SQLITE_TEXT && bytes.size() == dbDateLength)
+        return std::nullopt;
+    return bytes;
+}
+
 // Oracle has no empty text: it is NULL.
+void resultUtf8(sqlite3_context* context, QByteArrayView utf8) {
+    if (utf8.isEmpty())
+        sqlite3_result_null(context);
+    else
+        sqlite3_result_text(context, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
 void resultText(sqlite3_context* context, const std::optional<QString>& text) {
     if (!text || text->isEmpty()) {
         sqlite3_result_null(context);
@@ -97,10 +121,14 @@ template <Function body> void guarded(sqlite3_context* context, int argc, sqlite
 }
 
 void concat(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    QString text;
-    for (int i = 0; i < argc; ++i)
-        text += displayText(argv[i]).value_or(QString());
-    resultText(context, text);
+    QByteArray text;
+    for (int i = 0; i < argc; ++i) {
+        if (const std::optional<QByteArrayView> own = ownUtf8(argv[i]))
+            text += *own;
+        else
+            text += displayText(argv[i]).value_or(QString()).toUtf8();
+    }
+    resultUtf8(context, text);
 }
 
 // UPPER and LOWER fold every letter Unicode knows, accented ones included.
@@ -133,21 +161,46 @@ void like(sqlite3_context* context, int argc, sqlite3_value** argv) {
     sqlite3_result_int(context, matcher.matches(*value) ? 1 : 0);
 }
 
+// A statement formats every row's date with the same format, so the format is read once
+// per statement and kept with its argument.
+// A statement formats every row's date with the same format, so the format is read once
+// per statement and kept with its argument. An empty format gives NULL.
+void resultFormattedDate(sqlite3_context* context, const DateParts& date, sqlite3_value* format) {
+    if (const auto* kept = static_cast<const DateFormat*>(sqlite3_get_auxdata(context, 1))) {
+        resultUtf8(context, kept->utf8(date));
+        return;
+    }
+    const std::optional<QString> text = implicitText(format);
+    if (!text || text->isEmpty()) {
+        sqlite3_result_null(context);
+        return;
+    }
+    auto read = std::make_unique<DateFormat>(*text);
+    resultUtf8(context, read->utf8(date));
+    sqlite3_set_auxdata(context, 1, read.release(),
+                        [](void* kept) { delete static_cast<DateFormat*>(kept); });
+}
+
 void toChar(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (argc == 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        resultText(context, displayText(argv[0]));
+        if (const std::optional<QByteArrayView> own = ownUtf8(argv[0]))
+            resultUtf8(context, *own);
+        else
+            resultText(context, displayText(argv[0]));
         return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        if (const std::optional<DateParts> date =
+                parseDbDateUtf8(QByteArrayView(data, sqlite3_value_bytes(argv[0])))) {
+            resultFormattedDate(context, *date, argv[1]);
+            return;
+        }
     }
     const std::optional<QString> format = implicitText(argv[1]);
     if (!format || format->isEmpty()) {
         sqlite3_result_null(context);
         return;
-    }
-    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
-        if (const std::optional<DateParts> date = parseDbDate(rawText(argv[0]))) {
-            resultText(context, formatOracleDate(*date, *format));
-            return;
-        }
     }
     const std::optional<OracleNumber> number = implicitNumber(argv[0]);
     resultText(context,
@@ -173,6 +226,18 @@ void toNumber(sqlite3_context* context, int, sqlite3_value** argv) {
 }
 
 void trim(sqlite3_context* context, int, sqlite3_value** argv) {
+    // Blanks are single bytes in UTF-8, so text can be trimmed as it is stored.
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT ||
+        sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        QByteArrayView text(data, sqlite3_value_bytes(argv[0]));
+        while (text.startsWith(' '))
+            text = text.sliced(1);
+        while (text.endsWith(' '))
+            text.chop(1);
+        resultUtf8(context, text);
+        return;
+    }
     const std::optional<QString> text = implicitText(argv[0]);
     if (!text) {
         sqlite3_result_null(context);

@@ -67,6 +67,10 @@ TEST(OracleFunctions, ConcatTreatsNullAsEmptyAndPrintsNumbersAndDatesAsOracle) {
         {"ora_concat('d=', '2024-03-05 00:00:00')", text("d=05/03/2024")},
         {"ora_concat('2024-03-05 14:07:09')", text("05/03/2024 14:07:09")},
         {"ora_concat('2024-03-05')", text("2024-03-05")},
+        {"ora_concat(-7, ' - ', 'Câmara Fria')", text("-7 - Câmara Fria")},
+        {"ora_concat('Ø', 9223372036854775807)", text("Ø9223372036854775807")},
+        {"ora_concat('2024-03-05 14:07:0X')", text("2024-03-05 14:07:0X")},
+        {"ora_concat('quarenta e dois anos')", text("quarenta e dois anos")},
     });
 }
 
@@ -224,6 +228,9 @@ TEST(OracleFunctions, TrimRemovesBlanksAndGivesNullForNothingLeft) {
         {"ora_trim(NULL)", null},
         {"ora_trim(5)", text("5")},
         {"ora_trim(0.25)", text(".25")},
+        {"ora_trim(' Ø-Ø ')", text("Ø-Ø")},
+        {"ora_trim(-3)", text("-3")},
+        {"ora_trim(' 2024-03-05 14:07:09')", text("2024-03-05 14:07:09")},
     });
 }
 
@@ -292,6 +299,22 @@ void pause(sqlite3_context* context, int, sqlite3_value** argv) {
 }
 
 } // namespace
+
+// A statement formats the date of every row with the format it read for the first.
+TEST(OracleFunctions, ToCharFormatsEachRowsDate) {
+    const FunctionDatabase db;
+    db.execute(QStringLiteral("CREATE TABLE t(d, f)"));
+    db.execute(QStringLiteral("INSERT INTO t VALUES ('2024-03-05 14:07:09', 'DD/MM/YYYY'), "
+                              "('2025-12-31 23:59:58', 'HH24:MI:SS'), ('não é data', 'DD')"));
+    EXPECT_EQ(db.value(QStringLiteral("group_concat(ora_to_char(d, 'DD/MM/YYYY·'), '|') FROM "
+                                      "(SELECT d FROM t WHERE d < 'n' ORDER BY d)"))
+                  .toString(),
+              QStringLiteral("05/03/2024·|31/12/2025·"));
+    EXPECT_EQ(db.value(QStringLiteral("group_concat(ora_to_char(d, f), '|') FROM "
+                                      "(SELECT d, f FROM t WHERE d < 'n' ORDER BY d)"))
+                  .toString(),
+              QStringLiteral("05/03/2024|23:59:58"));
+}
 
 TEST(OracleFunctions, SysdateKeepsOneValueForTheWholeStatement) {
     FunctionDatabase db;
