@@ -140,6 +140,27 @@ void Table::setValue(int row, int column, const QVariant& value) {
     store.nulls[size_t(row)] = false;
 }
 
+void Table::setUtf8(int row, int column, QByteArrayView utf8) {
+    const DataType type = m_columns[column].type;
+    if (type != DataType::Text && type != DataType::Unknown) {
+        setValue(row, column, QString::fromUtf8(utf8));
+        return;
+    }
+    ColumnStore& store = m_stores[size_t(column)];
+    // A key over the caller's bytes, copied only when the text is new to the column.
+    const QByteArray key = QByteArray::fromRawData(utf8.data(), utf8.size());
+    const auto found = store.utf8Index.constFind(key);
+    Cell cell{0};
+    if (found != store.utf8Index.constEnd()) {
+        cell.pooled = *found;
+    } else {
+        cell.pooled = pooledIndex(store, QString::fromUtf8(utf8), type);
+        store.utf8Index.insert(QByteArray(utf8.data(), utf8.size()), cell.pooled);
+    }
+    store.cells[size_t(row)] = cell;
+    store.nulls[size_t(row)] = false;
+}
+
 double Table::number(int row, int column) const {
     const ColumnStore& store = m_stores[size_t(column)];
     if (store.nulls[size_t(row)])

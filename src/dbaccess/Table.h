@@ -47,6 +47,9 @@ public:
     QVariant value(int row, int column) const;
     // Stores a value converted to the column's type; a null variant stores null.
     void setValue(int row, int column, const QVariant& value);
+    // Stores text given as UTF-8, converted as setValue converts text. A text column finds a
+    // text it holds already by its bytes, without decoding it again.
+    void setUtf8(int row, int column, QByteArrayView utf8);
 
     // Fast paths for readers that know the column type.
     double number(int row, int column) const;
@@ -65,6 +68,7 @@ private:
         QVector<QString> texts;
         QVector<QByteArray> blobs;
         QHash<QString, qint32> textIndex;
+        QHash<QByteArray, qint32> utf8Index;
     };
     static qint32 pooledIndex(ColumnStore& store, const QVariant& value, DataType type);
 

@@ -59,23 +59,10 @@ std::optional<CatalogColumn> columnTypeFromDeclaration(QStringView declared) {
     return std::nullopt;
 }
 
-void ColumnTypeGuess::add(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Double:
-        m_numbers = true;
-        break;
-    case QMetaType::QString:
-        m_texts = true;
-        if (!m_nonDateTexts && !parseDbDate(value.toString()))
-            m_nonDateTexts = true;
-        break;
-    case QMetaType::QByteArray:
-        m_blobs = true;
-        break;
-    default:
-        break;
-    }
+void ColumnTypeGuess::addText(QByteArrayView utf8) {
+    m_texts = true;
+    if (!m_nonDateTexts && !parseDbDateUtf8(utf8))
+        m_nonDateTexts = true;
 }
 
 DataType ColumnTypeGuess::type() const {

@@ -2,8 +2,8 @@
 
 #include "Catalog.h"
 
+#include <QByteArrayView>
 #include <QStringView>
-#include <QVariant>
 #include <optional>
 
 namespace dbaccess::sqlite {
@@ -20,8 +20,11 @@ std::optional<CatalogColumn> columnTypeFromDeclaration(QStringView declared);
 // ("YYYY-MM-DD HH:MM:SS"); a column of nulls only is text.
 class ColumnTypeGuess {
 public:
-    // A value as read from SQLite: qint64, double, QString, QByteArray or null.
-    void add(const QVariant& value);
+    // The values as read from SQLite; nulls tell nothing. Each distinct text needs to be
+    // added once only.
+    void addNumber() { m_numbers = true; }
+    void addText(QByteArrayView utf8);
+    void addBlob() { m_blobs = true; }
     DataType type() const;
 
 private:

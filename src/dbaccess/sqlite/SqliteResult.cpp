@@ -3,6 +3,7 @@
 #include "ColumnType.h"
 #include "SqliteStatement.h"
 
+#include <QHash>
 #include <sqlite3.h>
 #include <vector>
 
@@ -10,30 +11,116 @@ namespace dbaccess::sqlite {
 
 namespace {
 
-QVariant cellValue(sqlite3_stmt* statement, int column) {
-    switch (sqlite3_column_type(statement, column)) {
+QByteArrayView bytesOf(sqlite3_stmt* statement, int column, int type) {
+    const void* data = type == SQLITE_TEXT
+                           ? static_cast<const void*>(sqlite3_column_text(statement, column))
+                           : sqlite3_column_blob(statement, column);
+    return QByteArrayView(static_cast<const char*>(data), sqlite3_column_bytes(statement, column));
+}
+
+// Stores one cell of a column whose type is known.
+void storeCell(Table& table, int row, int column, sqlite3_stmt* statement) {
+    switch (const int type = sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
-        return qint64(sqlite3_column_int64(statement, column));
+        table.setValue(row, column, qint64(sqlite3_column_int64(statement, column)));
+        break;
     case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, column);
+        table.setValue(row, column, sqlite3_column_double(statement, column));
+        break;
     case SQLITE_TEXT:
-        return QString::fromUtf8(
-            reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-            sqlite3_column_bytes(statement, column));
-    case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
-        return QByteArray(data, sqlite3_column_bytes(statement, column));
-    }
+        table.setUtf8(row, column, bytesOf(statement, column, type));
+        break;
+    case SQLITE_BLOB:
+        table.setValue(row, column, bytesOf(statement, column, type).toByteArray());
+        break;
     default:
-        return QVariant();
+        break;
     }
 }
 
-// A computed column keeps its values aside until the last row tells its type.
-struct PendingColumn {
-    int column;
-    ColumnTypeGuess guess;
-    std::vector<QVariant> values;
+// A computed column keeps its values aside until the last row tells its type. Texts and
+// blobs are kept once each, so a text repeated on many rows is copied and checked once.
+class PendingColumn {
+public:
+    explicit PendingColumn(int column) : m_column(column) {}
+    int column() const { return m_column; }
+
+    void add(sqlite3_stmt* statement) {
+        Value value{sqlite3_column_type(statement, m_column), {}};
+        switch (value.type) {
+        case SQLITE_INTEGER:
+            value.integer = sqlite3_column_int64(statement, m_column);
+            m_guess.addNumber();
+            break;
+        case SQLITE_FLOAT:
+            value.real = sqlite3_column_double(statement, m_column);
+            m_guess.addNumber();
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            value.pooled = pooled(bytesOf(statement, m_column, value.type), value.type);
+            break;
+        default:
+            break;
+        }
+        m_values.push_back(value);
+    }
+
+    void storeInto(Table& table) const {
+        table.setColumnType(m_column, m_guess.type());
+        for (int row = 0; row < int(m_values.size()); ++row) {
+            const Value& value = m_values[size_t(row)];
+            switch (value.type) {
+            case SQLITE_INTEGER:
+                table.setValue(row, m_column, value.integer);
+                break;
+            case SQLITE_FLOAT:
+                table.setValue(row, m_column, value.real);
+                break;
+            case SQLITE_TEXT:
+                table.setUtf8(row, m_column, m_pool[size_t(value.pooled)]);
+                break;
+            case SQLITE_BLOB:
+                table.setValue(row, m_column, m_pool[size_t(value.pooled)]);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+private:
+    struct Value {
+        int type;
+        union {
+            qint64 integer;
+            double real;
+            qint32 pooled;
+        };
+    };
+
+    qint32 pooled(QByteArrayView bytes, int type) {
+        // The lookup key borrows SQLite's bytes; only a new value is copied.
+        const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
+        QHash<QByteArray, qint32>& index = type == SQLITE_TEXT ? m_textIndex : m_blobIndex;
+        if (const auto found = index.constFind(key); found != index.constEnd())
+            return *found;
+        if (type == SQLITE_TEXT)
+            m_guess.addText(bytes);
+        else
+            m_guess.addBlob();
+        m_pool.push_back(bytes.toByteArray());
+        const qint32 position = qint32(m_pool.size() - 1);
+        index.insert(m_pool.back(), position);
+        return position;
+    }
+
+    int m_column;
+    ColumnTypeGuess m_guess;
+    std::vector<Value> m_values;
+    std::vector<QByteArray> m_pool;
+    QHash<QByteArray, qint32> m_textIndex;
+    QHash<QByteArray, qint32> m_blobIndex;
 };
 
 } // namespace
@@ -53,7 +140,7 @@ Table readTable(SqliteStatement& statement) {
             info.type = type->type;
             info.size = type->size;
         } else {
-            pending.push_back({c, {}, {}});
+            pending.emplace_back(c);
         }
         columns.append(info);
     }
@@ -63,23 +150,16 @@ Table readTable(SqliteStatement& statement) {
         const int row = table.appendRow();
         auto next = pending.begin();
         for (int c = 0; c < columnCount; ++c) {
-            QVariant value = cellValue(handle, c);
-            if (next != pending.end() && next->column == c) {
-                next->guess.add(value);
-                next->values.push_back(std::move(value));
+            if (next != pending.end() && next->column() == c) {
+                next->add(handle);
                 ++next;
-            } else if (!value.isNull()) {
-                table.setValue(row, c, value);
+            } else {
+                storeCell(table, row, c, handle);
             }
         }
     }
-    for (const PendingColumn& column : pending) {
-        table.setColumnType(column.column, column.guess.type());
-        for (int row = 0; row < int(column.values.size()); ++row) {
-            if (!column.values[size_t(row)].isNull())
-                table.setValue(row, column.column, column.values[size_t(row)]);
-        }
-    }
+    for (const PendingColumn& column : pending)
+        column.storeInto(table);
     return table;
 }
 
