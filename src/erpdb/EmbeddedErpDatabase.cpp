@@ -66,6 +66,11 @@ public:
         if (SessionState* state = SessionState::of(db))
             state->queries.startStatement();
     }
+
+    void statementFinished(sqlite3* db) override {
+        if (SessionState* state = SessionState::of(db))
+            state->queries.finishStatement();
+    }
 };
 
 } // namespace

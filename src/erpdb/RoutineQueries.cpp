@@ -72,7 +72,8 @@ struct RoutineQueries::Connection {
     ~Connection() { sqlite3_close(db); }
 };
 
-RoutineQueries::RoutineQueries(QString databasePath) : m_databasePath(std::move(databasePath)) {}
+RoutineQueries::RoutineQueries(sqlite3* sessionDb, QString databasePath)
+    : m_sessionDb(sessionDb), m_databasePath(std::move(databasePath)) {}
 
 RoutineQueries::~RoutineQueries() = default;
 
@@ -89,6 +90,14 @@ Statement& RoutineQueries::prepared(std::unique_ptr<Statement>& slot, const char
         sqlite3_busy_timeout(connection->db, 5000);
         m_connection = std::move(connection);
     }
+    // One read for all the calls of a statement spares every call the check of the file
+    // that starting a read costs; not while the session writes, for a read held here would
+    // keep it from committing.
+    if (m_inStatement && !m_statementRead &&
+        sqlite3_txn_state(m_sessionDb, nullptr) != SQLITE_TXN_WRITE) {
+        execute(m_connection->db, "BEGIN");
+        m_statementRead = true;
+    }
     if (!slot)
         slot = std::make_unique<Statement>(m_connection->db, sql);
     return *slot;
@@ -104,6 +113,16 @@ bool RoutineQueries::companyPermitted(const QString& user, sqlite3_value* compan
 
 void RoutineQueries::startStatement() {
     m_invoicesOfStatement.clear();
+    m_inStatement = true;
+}
+
+void RoutineQueries::finishStatement() {
+    m_invoicesOfStatement.clear();
+    m_inStatement = false;
+    if (m_statementRead) {
+        sqlite3_exec(m_connection->db, "COMMIT", nullptr, nullptr, nullptr);
+        m_statementRead = false;
+    }
 }
 
 std::optional<QByteArray> RoutineQueries::conformingDestinations(sqlite3_value* slaughterRecord,

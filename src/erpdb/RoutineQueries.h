@@ -16,10 +16,13 @@ namespace erpdb {
 // The reads of the server routines. They run on a read-only connection of their own to the
 // session's file, opened at the first call, so that their prepared statements can be kept
 // for the whole session (the report calls the routines once per row) without ever holding
-// the session's own connection open. They see what is committed in the file.
+// the session's own connection open. They see what is committed in the file: within one
+// statement of the session, as it was at their first call in it, read once for all the
+// statement's calls; outside a statement, afresh at every call.
 class RoutineQueries {
 public:
-    explicit RoutineQueries(QString databasePath);
+    // `sessionDb` is the session's own connection, which the routines serve.
+    RoutineQueries(sqlite3* sessionDb, QString databasePath);
     ~RoutineQueries();
     RoutineQueries(const RoutineQueries&) = delete;
     RoutineQueries& operator=(const RoutineQueries&) = delete;
@@ -28,6 +31,8 @@ public:
     // same order on every row of it, so within one statement the answer for an order is
     // remembered; the next statement reads the invoices afresh.
     void startStatement();
+    // The statement has ended: its read of the file ends, so writers may go on. Never throws.
+    void finishStatement();
 
     // Whether the user (upper case) may see the company.
     bool companyPermitted(const QString& user, sqlite3_value* company);
@@ -45,12 +50,15 @@ private:
     Statement& prepared(std::unique_ptr<Statement>& slot, const char* sql);
     std::optional<QByteArray> readOrderInvoices(sqlite3_value* order);
 
+    sqlite3* m_sessionDb;
     QString m_databasePath;
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<Statement> m_companyPermission;
     std::unique_ptr<Statement> m_conformingDestinations;
     std::unique_ptr<Statement> m_orderInvoices;
     std::unordered_map<qint64, std::optional<QByteArray>> m_invoicesOfStatement;
+    bool m_inStatement = false;
+    bool m_statementRead = false; // a read transaction is open for the statement
 };
 
 } // namespace erpdb

@@ -18,7 +18,7 @@ QHash<sqlite3*, SessionState*>& registry() {
 } // namespace
 
 SessionState::SessionState(sqlite3* db, QString user, QString databasePath)
-    : queries(std::move(databasePath)), m_db(db), m_user(std::move(user)) {
+    : queries(db, std::move(databasePath)), m_db(db), m_user(std::move(user)) {
     const std::lock_guard lock(registryMutex);
     registry().insert(db, this);
 }

@@ -83,8 +83,26 @@ void RawSession::setRole(const QString& role, const QString& password) {
     dbaccess::sqlite::installedExtension()->setRole(m_db, role, password);
 }
 
+namespace {
+
+// Tells the session that a statement starts and, when it goes, that it has ended.
+class AnnouncedStatement {
+public:
+    explicit AnnouncedStatement(sqlite3* db) : m_db(db) {
+        dbaccess::sqlite::installedExtension()->statementStarting(m_db);
+    }
+    ~AnnouncedStatement() { dbaccess::sqlite::installedExtension()->statementFinished(m_db); }
+    AnnouncedStatement(const AnnouncedStatement&) = delete;
+    AnnouncedStatement& operator=(const AnnouncedStatement&) = delete;
+
+private:
+    sqlite3* m_db;
+};
+
+} // namespace
+
 QVariant RawSession::value(const char* sql) {
-    dbaccess::sqlite::installedExtension()->statementStarting(m_db);
+    const AnnouncedStatement announced(m_db);
     Statement statement(m_db, sql);
     if (!statement.step() || statement.isNull(0))
         return {};
@@ -94,7 +112,7 @@ QVariant RawSession::value(const char* sql) {
 }
 
 QStringList RawSession::column(const char* sql) {
-    dbaccess::sqlite::installedExtension()->statementStarting(m_db);
+    const AnnouncedStatement announced(m_db);
     Statement statement(m_db, sql);
     QStringList values;
     while (statement.step())

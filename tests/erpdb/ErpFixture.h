@@ -46,7 +46,8 @@ public:
 
     sqlite3* db() const { return m_db; }
     void setRole(const QString& role, const QString& password);
-    // Each statement is announced to the session as the driver announces it.
+    // Each statement is announced to the session, its start and its end, as the driver
+    // announces it.
     // The first column of the first row (null when there is none); throws DbError.
     QVariant value(const char* sql);
     // Every row's first column, in order.

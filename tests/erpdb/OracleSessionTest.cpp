@@ -191,6 +191,11 @@ TEST(OracleSession, EachStatementReadsTheInvoicesAfresh) {
             VALUES (9001, 1236, 10, 0))sql");
     }
     EXPECT_EQ(firstValue(*session, invoices), QVariant(u"1234, 1236"_s));
+
+    // The statement's read of the file ended with it.
+    ErpDatabase writer = ErpDatabase::open(fixture.path());
+    sqlite3_busy_timeout(writer.handle(), 0);
+    EXPECT_NO_THROW(execute(writer.handle(), "BEGIN EXCLUSIVE; COMMIT;"));
 }
 
 // The report record's field types come from the columns' Oracle declarations through the

@@ -22,6 +22,8 @@ public:
     // A statement of the session is about to run (after SET ROLE is handled, before anything
     // is prepared), so that what the routines keep for one statement starts afresh.
     virtual void statementStarting(sqlite3* db) = 0;
+    // The statement has ended, its rows read or its failure raised; must not throw.
+    virtual void statementFinished(sqlite3* db) = 0;
 };
 
 // The extension used by sessions opened from now on; none by default.

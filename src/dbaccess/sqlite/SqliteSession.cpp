@@ -16,6 +16,25 @@ namespace dbaccess::sqlite {
 
 namespace {
 
+// Tells the extension that a statement starts, and that it has finished however it ends.
+class StatementScope {
+public:
+    StatementScope(SqliteExtension* extension, sqlite3* db) : m_extension(extension), m_db(db) {
+        if (m_extension)
+            m_extension->statementStarting(m_db);
+    }
+    ~StatementScope() {
+        if (m_extension)
+            m_extension->statementFinished(m_db);
+    }
+    StatementScope(const StatementScope&) = delete;
+    StatementScope& operator=(const StatementScope&) = delete;
+
+private:
+    SqliteExtension* m_extension;
+    sqlite3* m_db;
+};
+
 class SqliteSession final : public DriverSession {
 public:
     explicit SqliteSession(const ConnectSettings& settings)
@@ -46,7 +65,8 @@ public:
                 m_extension->setRole(m_db.get(), translation.role, translation.rolePassword);
             return 0;
         }
-        startStatement();
+        m_clock->start();
+        const StatementScope scope(m_extension.get(), m_db.get());
         for (const QString& text : translation.statements) {
             SqliteStatement statement(m_db.get(), text);
             bindParams(statement, translation.paramNames, params);
@@ -60,16 +80,11 @@ private:
         const Translation translation = m_translations.translate(sql);
         if (translation.kind != Translation::Kind::Select)
             throw DbError(QStringLiteral("The statement returns no rows; run it with execute"));
-        startStatement();
+        m_clock->start();
+        const StatementScope scope(m_extension.get(), m_db.get());
         SqliteStatement statement(m_db.get(), prefix + translation.statements.first());
         bindParams(statement, translation.paramNames, params);
         return readTable(statement);
-    }
-
-    void startStatement() {
-        m_clock->start();
-        if (m_extension)
-            m_extension->statementStarting(m_db.get());
     }
 
     // Declared first so that it is closed last.

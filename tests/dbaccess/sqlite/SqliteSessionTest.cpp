@@ -182,11 +182,13 @@ public:
         roles << role;
     }
     void statementStarting(sqlite3*) override { ++statements; }
+    void statementFinished(sqlite3*) override { ++finished; }
 
     QStringList logins;
     QStringList roles;
     QVariantList kept;
     int statements = 0;
+    int finished = 0;
 
 private:
     static void keep(sqlite3_context* context, int, sqlite3_value** argv) {
@@ -231,8 +233,9 @@ TEST(SqliteSession, TheExtensionChecksLoginAndRolesAndBlocksRunEachCall) {
     EXPECT_NE(errorOf([&] { session->query(block, params); }), QString());
 }
 
-// The routines may keep answers for one statement only: the extension hears of every
-// statement before it runs, and of a role change not at all.
+// The routines may keep answers and a read of the file for one statement only: the extension
+// hears of every statement before it runs and after it ends, failed ones included, and of a
+// role change not at all.
 TEST(SqliteSession, TheExtensionHearsOfEveryStatementBeforeItRuns) {
     const DatabaseFile file(familias);
     const auto extension = std::make_shared<RecordingExtension>();
@@ -246,7 +249,15 @@ TEST(SqliteSession, TheExtensionHearsOfEveryStatementBeforeItRuns) {
     session->query(select, Params());
     session->execute(QStringLiteral("BEGIN ZELTA.PKG_TESTE.GUARDA(2); END;"), Params());
     EXPECT_EQ(extension->statements, 3);
+    EXPECT_EQ(extension->finished, 3);
     EXPECT_EQ(extension->kept, (QVariantList{1.0, 1.0, 2.0}));
+
+    EXPECT_NE(errorOf([&] {
+                  session->query(QStringLiteral("SELECT TO_NUMBER('x') FROM DUAL"), Params());
+              }),
+              QString());
+    EXPECT_EQ(extension->statements, 4);
+    EXPECT_EQ(extension->finished, 4);
 }
 
 } // namespace dbaccess::sqlite::test
