@@ -140,6 +140,34 @@ void Table::setValue(int row, int column, const QVariant& value) {
     store.nulls[size_t(row)] = false;
 }
 
+void Table::setInteger(int row, int column, qint64 value) {
+    Cell cell{0};
+    switch (m_columns[column].type) {
+    case DataType::Integer:
+        cell.integer = value;
+        break;
+    case DataType::Float:
+        cell.number = double(value);
+        break;
+    default:
+        setValue(row, column, value);
+        return;
+    }
+    m_stores[size_t(column)].cells[size_t(row)] = cell;
+    m_stores[size_t(column)].nulls[size_t(row)] = false;
+}
+
+void Table::setDouble(int row, int column, double value) {
+    if (m_columns[column].type != DataType::Float) {
+        setValue(row, column, value);
+        return;
+    }
+    Cell cell{0};
+    cell.number = value;
+    m_stores[size_t(column)].cells[size_t(row)] = cell;
+    m_stores[size_t(column)].nulls[size_t(row)] = false;
+}
+
 void Table::setUtf8(int row, int column, QByteArrayView utf8) {
     const DataType type = m_columns[column].type;
     if (type != DataType::Text && type != DataType::Unknown) {

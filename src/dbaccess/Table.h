@@ -47,6 +47,10 @@ public:
     QVariant value(int row, int column) const;
     // Stores a value converted to the column's type; a null variant stores null.
     void setValue(int row, int column, const QVariant& value);
+    // Store a number converted as setValue converts it, without going through a variant
+    // when the column holds numbers of that kind.
+    void setInteger(int row, int column, qint64 value);
+    void setDouble(int row, int column, double value);
     // Stores text given as UTF-8, converted as setValue converts text. A text column finds a
     // text it holds already by its bytes, without decoding it again.
     void setUtf8(int row, int column, QByteArrayView utf8);

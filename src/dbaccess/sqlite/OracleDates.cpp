@@ -3,7 +3,6 @@
 #include "dbaccess/DbError.h"
 
 #include <array>
-#include <cstdio>
 
 namespace dbaccess::sqlite {
 
@@ -155,15 +154,18 @@ DateFormat::DateFormat(QStringView format) {
 QByteArray DateFormat::utf8(const DateParts& date) const {
     QByteArray text;
     text.reserve(dbDateLength + 8);
-    char digits[16];
     for (const Step& step : m_steps) {
-        if (step.part) {
-            const int length =
-                std::snprintf(digits, sizeof digits, "%0*d", step.width, date.*step.part);
-            text.append(digits, length);
-        } else {
+        if (!step.part) {
             text += step.literal;
+            continue;
         }
+        // Parts are never negative; a wider value keeps all its digits.
+        char digits[12];
+        int length = 0;
+        for (int value = date.*step.part; value > 0 || length < step.width; value /= 10)
+            digits[length++] = char('0' + value % 10);
+        while (length > 0)
+            text += digits[--length];
     }
     return text;
 }

@@ -22,10 +22,10 @@ QByteArrayView bytesOf(sqlite3_stmt* statement, int column, int type) {
 void storeCell(Table& table, int row, int column, sqlite3_stmt* statement) {
     switch (const int type = sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
-        table.setValue(row, column, qint64(sqlite3_column_int64(statement, column)));
+        table.setInteger(row, column, sqlite3_column_int64(statement, column));
         break;
     case SQLITE_FLOAT:
-        table.setValue(row, column, sqlite3_column_double(statement, column));
+        table.setDouble(row, column, sqlite3_column_double(statement, column));
         break;
     case SQLITE_TEXT:
         table.setUtf8(row, column, bytesOf(statement, column, type));
@@ -72,10 +72,10 @@ public:
             const Value& value = m_values[size_t(row)];
             switch (value.type) {
             case SQLITE_INTEGER:
-                table.setValue(row, m_column, value.integer);
+                table.setInteger(row, m_column, value.integer);
                 break;
             case SQLITE_FLOAT:
-                table.setValue(row, m_column, value.real);
+                table.setDouble(row, m_column, value.real);
                 break;
             case SQLITE_TEXT:
                 table.setUtf8(row, m_column, m_pool[size_t(value.pooled)]);
