@@ -40,30 +40,26 @@ std::optional<QByteArray> joined(const Parts& parts, QByteArrayView separator) {
 constexpr const char* companyPermissionSql = R"sql(
     SELECT 1 FROM "ZELTA.USUARIO_EMPRESA" WHERE USUARIO = ?1 AND CODIGO_EMPRESA = ?2)sql";
 
-// The conformity rows of the record for the asked sides, in key order: side, then
-// destination. Read without grouping, so that no sorter is built on every call.
+// The destinations the record's asked sides conform to, a destination once per side, less
+// those the entry lot is barred from. Read without grouping, so that no sorter is built on
+// every call.
 constexpr const char* conformingDestinationsSql = R"sql(
-    SELECT C.ID_DESTINO_ABATE, DA.SIGLA
+    SELECT C.ID_DESTINO_ABATE
       FROM "ZELTA_PEC.CONFORMIDADE_DESTINO" C
-      JOIN "ZELTA_PEC.DESTINO_ABATE" DA ON DA.ID_DESTINO_ABATE = C.ID_DESTINO_ABATE
      WHERE C.ID_REGISTRO_ABATE = ?1
        AND instr(?2, C.BANDA) > 0
-       AND trim(DA.SIGLA) <> ''
        AND NOT EXISTS (SELECT 1 FROM "ZELTA_PCP.LOTE_ENTRADA_RESTRICAO" LR
                         WHERE LR.ID_LOTE_ENTRADA = ?3
-                          AND LR.ID_DESTINO_ABATE = C.ID_DESTINO_ABATE)
-     ORDER BY C.BANDA, C.ID_DESTINO_ABATE)sql";
+                          AND LR.ID_DESTINO_ABATE = C.ID_DESTINO_ABATE))sql";
+
+// Destinations without an acronym are never listed.
+constexpr const char* destinationAcronymsSql = R"sql(
+    SELECT ID_DESTINO_ABATE, SIGLA FROM "ZELTA_PEC.DESTINO_ABATE" WHERE trim(SIGLA) <> '')sql";
 
 constexpr const char* orderInvoicesSql = R"sql(
     SELECT CAST(NUMERO_NOTA AS INTEGER)
       FROM "ZELTA_FIS.NOTA_FISCAL"
      WHERE SEQUENCIAL_PEDIDO = ?1 AND CANCELADA = 0)sql";
-
-// One destination that a side of the carcass conforms to.
-struct Conforming {
-    int sides = 0;
-    QByteArray acronym;
-};
 
 } // namespace
 
@@ -113,11 +109,13 @@ bool RoutineQueries::companyPermitted(const QString& user, sqlite3_value* compan
 
 void RoutineQueries::startStatement() {
     m_invoicesOfStatement.clear();
+    m_acronymsOfStatement.reset();
     m_inStatement = true;
 }
 
 void RoutineQueries::finishStatement() {
     m_invoicesOfStatement.clear();
+    m_acronymsOfStatement.reset();
     m_inStatement = false;
     if (m_statementRead) {
         sqlite3_exec(m_connection->db, "COMMIT", nullptr, nullptr, nullptr);
@@ -125,27 +123,41 @@ void RoutineQueries::finishStatement() {
     }
 }
 
+const std::unordered_map<qint64, QByteArray>& RoutineQueries::destinationAcronyms() {
+    if (!m_acronymsOfStatement) {
+        Statement& statement = prepared(m_destinationAcronyms, destinationAcronymsSql);
+        ResetOnExit reset(statement);
+        std::unordered_map<qint64, QByteArray> acronyms;
+        while (statement.step())
+            acronyms.emplace(statement.integer(0), statement.utf8(1));
+        m_acronymsOfStatement = std::move(acronyms);
+    }
+    return *m_acronymsOfStatement;
+}
+
 std::optional<QByteArray> RoutineQueries::conformingDestinations(sqlite3_value* slaughterRecord,
                                                                  QByteArrayView sides,
                                                                  sqlite3_value* entryLot) {
+    const std::unordered_map<qint64, QByteArray>& acronyms = destinationAcronyms();
     Statement& statement = prepared(m_conformingDestinations, conformingDestinationsSql);
     ResetOnExit reset(statement);
     statement.bindValue(1, slaughterRecord);
     statement.bindText(2, sides);
     statement.bindValue(3, entryLot);
-    // A destination counts when it was found fit for every asked side.
-    std::map<qint64, Conforming> byDestination;
-    while (statement.step()) {
-        Conforming& destination = byDestination[statement.integer(0)];
-        ++destination.sides;
-        destination.acronym = statement.utf8(1);
+    // A destination counts when it was found fit for every asked side; the map keeps the
+    // destination order.
+    std::map<qint64, qsizetype> sidesByDestination;
+    while (statement.step())
+        ++sidesByDestination[statement.integer(0)];
+    std::vector<QByteArray> listed;
+    for (const auto& [destination, sideCount] : sidesByDestination) {
+        const auto acronym = acronyms.find(destination);
+        if (sideCount == sides.size() && acronym != acronyms.end())
+            listed.push_back(acronym->second);
     }
-    std::vector<QByteArray> acronyms;
-    for (const auto& [id, destination] : byDestination) {
-        if (destination.sides == sides.size())
-            acronyms.push_back(destination.acronym);
-    }
-    return joined(acronyms, " / ");
+    if (!m_inStatement)
+        m_acronymsOfStatement.reset();
+    return joined(listed, " / ");
 }
 
 std::optional<QByteArray> RoutineQueries::orderInvoices(sqlite3_value* order) {

@@ -29,7 +29,8 @@ public:
 
     // A statement of the session is about to run. The report asks for the invoices of the
     // same order on every row of it, so within one statement the answer for an order is
-    // remembered; the next statement reads the invoices afresh.
+    // remembered, and so are the few destinations' acronyms; the next statement reads them
+    // afresh.
     void startStatement();
     // The statement has ended: its read of the file ends, so writers may go on. Never throws.
     void finishStatement();
@@ -49,6 +50,7 @@ private:
     struct Connection;
     Statement& prepared(std::unique_ptr<Statement>& slot, const char* sql);
     std::optional<QByteArray> readOrderInvoices(sqlite3_value* order);
+    const std::unordered_map<qint64, QByteArray>& destinationAcronyms();
 
     sqlite3* m_sessionDb;
     QString m_databasePath;
@@ -56,6 +58,8 @@ private:
     std::unique_ptr<Statement> m_companyPermission;
     std::unique_ptr<Statement> m_conformingDestinations;
     std::unique_ptr<Statement> m_orderInvoices;
+    std::unique_ptr<Statement> m_destinationAcronyms;
+    std::optional<std::unordered_map<qint64, QByteArray>> m_acronymsOfStatement;
     std::unordered_map<qint64, std::optional<QByteArray>> m_invoicesOfStatement;
     bool m_inStatement = false;
     bool m_statementRead = false; // a read transaction is open for the statement

@@ -169,9 +169,9 @@ TEST(OracleSession, RoutinesAnswerOracleCalls) {
     }
 }
 
-// Within a statement the routines answer for an order once; the next statement sees an
-// invoice issued in between.
-TEST(OracleSession, EachStatementReadsTheInvoicesAfresh) {
+// Within a statement the routines answer for an order once and read the destinations once;
+// the next statement sees an invoice issued and an acronym changed in between.
+TEST(OracleSession, EachStatementReadsTheRoutinesTablesAfresh) {
     const ErpFixture fixture;
     const auto session = connect(fixture, erpUser, erpPassword);
     const QString invoices = u"SELECT ZELTA_VEN.NOTAS_PEDIDO(10) FROM DUAL"_s;
@@ -182,15 +182,21 @@ TEST(OracleSession, EachStatementReadsTheInvoicesAfresh) {
     ASSERT_EQ(twice.rowCount(), 2);
     EXPECT_EQ(twice.value(0, 0), QVariant(u"1234"_s));
     EXPECT_EQ(twice.value(1, 0), QVariant(u"1234"_s));
+    const QString conformity =
+        u"SELECT ZELTA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(100, 'A', NULL) FROM DUAL"_s;
+    EXPECT_EQ(firstValue(*session, conformity), QVariant(u"UE / CHINA / MI"_s));
 
     {
         ErpDatabase writer = ErpDatabase::open(fixture.path());
         execute(writer.handle(), R"sql(
             INSERT INTO "ZELTA_FIS.NOTA_FISCAL" (ID_NOTA_FISCAL, NUMERO_NOTA, SEQUENCIAL_PEDIDO,
                                                  CANCELADA)
-            VALUES (9001, 1236, 10, 0))sql");
+            VALUES (9001, 1236, 10, 0);
+            UPDATE "ZELTA_PEC.DESTINO_ABATE" SET SIGLA = 'EU' WHERE SIGLA = 'UE';
+            UPDATE "ZELTA_PEC.DESTINO_ABATE" SET SIGLA = ' ' WHERE SIGLA = 'CHINA';)sql");
     }
     EXPECT_EQ(firstValue(*session, invoices), QVariant(u"1234, 1236"_s));
+    EXPECT_EQ(firstValue(*session, conformity), QVariant(u"EU / MI"_s));
 
     // The statement's read of the file ended with it.
     ErpDatabase writer = ErpDatabase::open(fixture.path());
