@@ -19,6 +19,33 @@ QDateTime fromNaiveMs(qint64 ms) {
                      QTime::fromMSecsSinceStartOfDay(int(ms % msPerDay)));
 }
 
+// The naive milliseconds of a stored date, "YYYY-MM-DD HH:MM:SS" in ASCII; nothing for any
+// other text. Read from the bytes, without building a date-time that a time zone could move.
+std::optional<qint64> naiveMsOfDbDate(QByteArrayView text) {
+    static constexpr char shape[] = "0000-00-00 00:00:00";
+    if (text.size() != qsizetype(sizeof shape - 1))
+        return std::nullopt;
+    int parts[6] = {};
+    int part = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (shape[i] != '0') {
+            if (c != shape[i])
+                return std::nullopt;
+            ++part;
+        } else if (c < '0' || c > '9') {
+            return std::nullopt;
+        } else {
+            parts[part] = parts[part] * 10 + (c - '0');
+        }
+    }
+    const QDate date(parts[0], parts[1], parts[2]);
+    const QTime time(parts[3], parts[4], parts[5]);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return date.toJulianDay() * msPerDay + time.msecsSinceStartOfDay();
+}
+
 QDateTime toDateTime(const QVariant& value) {
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime();
@@ -153,8 +180,7 @@ void Table::setInteger(int row, int column, qint64 value) {
         setValue(row, column, value);
         return;
     }
-    m_stores[size_t(column)].cells[size_t(row)] = cell;
-    m_stores[size_t(column)].nulls[size_t(row)] = false;
+    store(row, column, cell);
 }
 
 void Table::setDouble(int row, int column, double value) {
@@ -164,29 +190,40 @@ void Table::setDouble(int row, int column, double value) {
     }
     Cell cell{0};
     cell.number = value;
-    m_stores[size_t(column)].cells[size_t(row)] = cell;
-    m_stores[size_t(column)].nulls[size_t(row)] = false;
+    store(row, column, cell);
 }
 
 void Table::setUtf8(int row, int column, QByteArrayView utf8) {
     const DataType type = m_columns[column].type;
+    if (type == DataType::Date || type == DataType::DateTime) {
+        if (const std::optional<qint64> ms = naiveMsOfDbDate(utf8)) {
+            Cell cell{0};
+            cell.integer = *ms;
+            store(row, column, cell);
+            return;
+        }
+    }
     if (type != DataType::Text && type != DataType::Unknown) {
         setValue(row, column, QString::fromUtf8(utf8));
         return;
     }
-    ColumnStore& store = m_stores[size_t(column)];
+    ColumnStore& columnStore = m_stores[size_t(column)];
     // A key over the caller's bytes, copied only when the text is new to the column.
     const QByteArray key = QByteArray::fromRawData(utf8.data(), utf8.size());
-    const auto found = store.utf8Index.constFind(key);
+    const auto found = columnStore.utf8Index.constFind(key);
     Cell cell{0};
-    if (found != store.utf8Index.constEnd()) {
+    if (found != columnStore.utf8Index.constEnd()) {
         cell.pooled = *found;
     } else {
-        cell.pooled = pooledIndex(store, QString::fromUtf8(utf8), type);
-        store.utf8Index.insert(QByteArray(utf8.data(), utf8.size()), cell.pooled);
+        cell.pooled = pooledIndex(columnStore, QString::fromUtf8(utf8), type);
+        columnStore.utf8Index.insert(QByteArray(utf8.data(), utf8.size()), cell.pooled);
     }
-    store.cells[size_t(row)] = cell;
-    store.nulls[size_t(row)] = false;
+    store(row, column, cell);
+}
+
+void Table::store(int row, int column, Cell cell) {
+    m_stores[size_t(column)].cells[size_t(row)] = cell;
+    m_stores[size_t(column)].nulls[size_t(row)] = false;
 }
 
 double Table::number(int row, int column) const {

@@ -75,6 +75,7 @@ private:
         QHash<QByteArray, qint32> utf8Index;
     };
     static qint32 pooledIndex(ColumnStore& store, const QVariant& value, DataType type);
+    void store(int row, int column, Cell cell);
 
     QVector<ColumnInfo> m_columns;
     std::vector<ColumnStore> m_stores;
