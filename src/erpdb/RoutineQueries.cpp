@@ -161,7 +161,8 @@ std::optional<QByteArray> RoutineQueries::conformingDestinations(sqlite3_value* 
 }
 
 std::optional<QByteArray> RoutineQueries::orderInvoices(sqlite3_value* order) {
-    if (sqlite3_value_type(order) != SQLITE_INTEGER)
+    // Answers are kept for the statement that asks, never beyond it.
+    if (!m_inStatement || sqlite3_value_type(order) != SQLITE_INTEGER)
         return readOrderInvoices(order);
     const qint64 key = sqlite3_value_int64(order);
     const auto known = m_invoicesOfStatement.find(key);

@@ -100,6 +100,27 @@ TEST(ServerRoutines, NotasPedidoListsTheOrdersValidInvoices) {
     }
 }
 
+// What the routines keep lasts one statement announced by the driver; a call made outside
+// one reads the file afresh.
+TEST(ServerRoutines, CallsOutsideAStatementReadAfresh) {
+    const ErpFixture fixture;
+    RawSession session(fixture.path(), erpUser, erpPassword);
+    const auto invoices = [&] {
+        Statement statement(session.db(), R"(SELECT "ZELTA_VEN.NOTAS_PEDIDO"(10))");
+        statement.step();
+        return statement.text(0);
+    };
+    EXPECT_EQ(invoices(), u"1234"_s);
+    {
+        ErpDatabase writer = ErpDatabase::open(fixture.path());
+        execute(writer.handle(), R"sql(
+            INSERT INTO "ZELTA_FIS.NOTA_FISCAL" (ID_NOTA_FISCAL, NUMERO_NOTA, SEQUENCIAL_PEDIDO,
+                                                 CANCELADA)
+            VALUES (9001, 1236, 10, 0))sql");
+    }
+    EXPECT_EQ(invoices(), u"1234, 1236"_s);
+}
+
 // The report calls the routines once per row; afterwards the file must be free for writers
 // and the connection must close without statements left behind.
 TEST(ServerRoutines, RoutinesLeaveNoLockNorStatementBehind) {
