@@ -2,6 +2,7 @@
 
 #include "FocusChange.h"
 #include "HandlerGuard.h"
+#include "MenuItems.h"
 #include "Messages.h"
 #include "PreviewLook.h"
 #include "SilentAbort.h"
@@ -34,14 +35,6 @@ forms::SpeedButton* toolBarButton(TCF_Print_Form7* form, const QString& name,
     forms::paintNavy(button);
     form->ToolBar1->addWidget(button);
     return button;
-}
-
-QAction* menuItem(QMenu* menu, const QString& name, const QString& caption,
-                  const QKeySequence& shortcut) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(name);
-    item->setShortcut(shortcut);
-    return item;
 }
 
 } // namespace
@@ -88,14 +81,13 @@ void TCF_Print_Form7::createButtons() {
 void TCF_Print_Form7::createPopupMenu() {
     Print_PopupMenu = new QMenu(this);
     Print_PopupMenu->setObjectName(QStringLiteral("Print_PopupMenu"));
-    Visualiza1 = menuItem(Print_PopupMenu, QStringLiteral("Visualiza1"),
-                          QStringLiteral("&Visualiza"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    Imprime1 = menuItem(Print_PopupMenu, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
-                        QKeySequence(Qt::CTRL | Qt::Key_P));
-    N2 = Print_PopupMenu->addSeparator();
-    N2->setObjectName(QStringLiteral("N2"));
-    Sair1 = menuItem(Print_PopupMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                     QKeySequence(Qt::CTRL | Qt::Key_F4));
+    Visualiza1 = forms::menuItem(Print_PopupMenu, QStringLiteral("Visualiza1"),
+                                 QStringLiteral("&Visualiza"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    Imprime1 = forms::menuItem(Print_PopupMenu, QStringLiteral("Imprime1"),
+                               QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    N2 = forms::menuSeparator(Print_PopupMenu, QStringLiteral("N2"));
+    Sair1 = forms::menuItem(Print_PopupMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+                            QKeySequence(Qt::CTRL | Qt::Key_F4));
     // The menu is never shown; its items live on the window so their shortcuts act there.
     addActions({Visualiza1, Imprime1, Sair1});
 

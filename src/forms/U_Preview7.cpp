@@ -1,6 +1,7 @@
 #include "U_Preview7.h"
 
 #include "HandlerGuard.h"
+#include "MenuItems.h"
 #include "Messages.h"
 #include "PreviewKeys.h"
 #include "PreviewLook.h"
@@ -26,6 +27,8 @@ namespace {
 
 using forms::flatButton;
 using forms::guarded;
+using forms::menuItem;
+using forms::menuSeparator;
 using forms::paintNavy;
 using forms::previewFont;
 
@@ -61,20 +64,6 @@ QToolButton* pagingButton(QWidget* parent, const QString& name, QStyle::Standard
     QToolButton* button = flatButton(parent, name, parent->style()->standardIcon(picture), hint);
     button->setGeometry(left, 20, 25, 25);
     return button;
-}
-
-QAction* menuItem(QMenu* menu, const QString& name, const QString& caption,
-                  const QKeySequence& shortcut) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(name);
-    item->setShortcut(shortcut);
-    return item;
-}
-
-QAction* menuSeparator(QMenu* menu, const QString& name) {
-    QAction* separator = menu->addSeparator();
-    separator->setObjectName(name);
-    return separator;
 }
 
 } // namespace

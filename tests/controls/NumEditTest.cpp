@@ -1,5 +1,5 @@
 #include "controls/NumEdit.h"
-#include "TestApplication.h"
+#include "support/GuiTestApplication.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +14,7 @@
 
 namespace {
 
-using controls::testing::settle;
+using testsupport::settle;
 
 // A window with the numeric edit and a plain edit to move the focus to.
 class NumEditWidget : public ::testing::Test {

@@ -1,10 +1,10 @@
 #include "PreviewReport.h"
-#include "TestApplication.h"
 #include "controls/NumEdit.h"
 #include "forms/Messages.h"
 #include "forms/U_Preview7.h"
 #include "reportengine/viewer/PageViewer.h"
 #include "reportengine/viewer/PreviewGeneration.h"
+#include "support/GuiTestApplication.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -86,7 +86,7 @@ protected:
             QTest::keyClick(items,
                             wanted > items->currentIndex().row() ? Qt::Key_Down : Qt::Key_Up);
         QTest::keyClick(items, Qt::Key_Return);
-        testing::settle();
+        testsupport::settle();
     }
 
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
@@ -296,7 +296,7 @@ TEST_F(PreviewWindowTest, AZoomChoiceMovesToThePageBoxRegeneratingTheFirstTime) 
         chooseZoom(QStringLiteral("25%"));
         EXPECT_TRUE(m_window->NumEdit1->hasFocus());
         EXPECT_FALSE(generation()->isRunning());
-        testing::settle();
+        testsupport::settle();
         EXPECT_EQ(finished.size(), 1) << "not generated a second time";
     });
 }

@@ -1,8 +1,8 @@
-#include "TestApplication.h"
 #include "forms/C_Print_Form7.h"
 #include "forms/HandlerGuard.h"
 #include "forms/Messages.h"
 #include "forms/SilentAbort.h"
+#include "support/GuiTestApplication.h"
 
 #include "dbaccess/DbError.h"
 
@@ -128,7 +128,7 @@ TEST_F(PrintFormGuard, ClickWhileTheReportRunsIsDropped) {
          [](ReportWindow& w) {
              QMetaObject::invokeMethod(w.B_Visualiza, &QAbstractButton::click,
                                        Qt::QueuedConnection);
-             forms::testing::settle();
+             testsupport::settle();
          }},
     };
     leaveField();
@@ -186,7 +186,7 @@ TEST_F(PrintFormGuard, CtrlF4ClosesTheWindow) {
 TEST(PrintFormCreation, BindingsAreGuardedOnceConstructionIsOver) {
     forms::MessageTestHook messages;
     ReportWindow form;
-    forms::testing::settle();
+    testsupport::settle();
     form.B_Imprime->click();
     EXPECT_EQ(form.log, std::vector<std::string>{"run B_Imprime busy"});
     EXPECT_TRUE(messages.requests().empty());

@@ -1,8 +1,8 @@
 #include "PreviewReport.h"
-#include "TestApplication.h"
 #include "forms/C_Print_Form7.h"
 #include "forms/Messages.h"
 #include "forms/U_Preview7.h"
+#include "support/GuiTestApplication.h"
 
 #include <QAction>
 #include <QMenu>
@@ -79,7 +79,7 @@ TEST(PrintForm, PreviewShowsTheReportAndReleasesTheWindow) {
     });
     form.Preview(form.B_Visualiza, report.report, report.data());
     EXPECT_EQ(shown, "TCF_Preview7");
-    forms::testing::settle();
+    testsupport::settle();
     EXPECT_EQ(form.findChild<TCF_Preview7*>(), nullptr);
     EXPECT_TRUE(messages.requests().empty());
 }

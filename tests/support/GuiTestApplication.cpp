@@ -1,17 +1,18 @@
-#include "TestApplication.h"
+#include "GuiTestApplication.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLocale>
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace forms::testing {
+namespace testsupport {
 
 namespace {
 
 int argc = 1;
-char name[] = "test_forms";
+char name[] = "r14-widget-tests";
 char* argv[] = {name, nullptr};
 
 // The application goes before the program's exit: destroyed among the static objects, it
@@ -19,6 +20,7 @@ char* argv[] = {name, nullptr};
 class ApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         if (!QCoreApplication::instance())
             m_application = std::make_unique<QApplication>(argc, argv);
     }
@@ -38,4 +40,4 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
-} // namespace forms::testing
+} // namespace testsupport
