@@ -7,9 +7,11 @@
 
 #include <QDate>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
+#include <utility>
 
 namespace dbaccess::sqlite {
 
@@ -221,8 +223,29 @@ void toDate(sqlite3_context* context, int argc, sqlite3_value** argv) {
     resultText(context, dbDateText(parseOracleDate(*text, usedFormat, QDate::currentDate())));
 }
 
+// Stored text of digits only, as an invoice number is, is that whole number.
+std::optional<qint64> digitsOnly(sqlite3_value* value) {
+    constexpr qsizetype mostDigits = 18; // any 18 digits fit a qint64
+    if (sqlite3_value_type(value) != SQLITE_TEXT)
+        return std::nullopt;
+    const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const QByteArrayView text(data, sqlite3_value_bytes(value));
+    if (text.isEmpty() || text.size() > mostDigits)
+        return std::nullopt;
+    qint64 number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 void toNumber(sqlite3_context* context, int, sqlite3_value** argv) {
-    resultNumber(context, implicitNumber(argv[0]));
+    if (const std::optional<qint64> number = digitsOnly(argv[0]))
+        sqlite3_result_int64(context, *number);
+    else
+        resultNumber(context, implicitNumber(argv[0]));
 }
 
 void trim(sqlite3_context* context, int, sqlite3_value** argv) {
@@ -252,31 +275,64 @@ void trim(sqlite3_context* context, int, sqlite3_value** argv) {
     resultText(context, text->mid(begin, end - begin));
 }
 
-// SUBSTR counts characters from 1 (0 counts as 1, negative from the end); a length below 1
-// or a start outside the text gives NULL.
+// The characters SUBSTR takes from a text of `count` characters: a start from 0 and how
+// many; nothing when the result is NULL. Positions count from 1 (0 counts as 1, negative
+// from the end); a length below 1 or a start outside the text gives NULL.
+std::optional<std::pair<qsizetype, qsizetype>> substrRange(double count, double position,
+                                                           std::optional<double> length) {
+    const double from = std::trunc(position);
+    const double start = from > 0 ? from - 1 : (from == 0 ? 0 : count + from);
+    const double wanted = length ? std::trunc(*length) : count;
+    if (start < 0 || start >= count || wanted < 1)
+        return std::nullopt;
+    return std::pair(qsizetype(start), qsizetype(std::min(wanted, count - start)));
+}
+
+// Stored ASCII text (or a whole number), where each byte is a character.
+std::optional<QByteArrayView> asciiUtf8(sqlite3_value* value) {
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_TEXT && type != SQLITE_INTEGER)
+        return std::nullopt;
+    const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const QByteArrayView bytes(data, sqlite3_value_bytes(value));
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return std::nullopt;
+    return bytes;
+}
+
 void substr(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    const std::optional<QString> text = implicitText(argv[0]);
     const std::optional<OracleNumber> position = implicitNumber(argv[1]);
     const std::optional<OracleNumber> length =
         argc > 2 ? implicitNumber(argv[2]) : std::optional<OracleNumber>();
-    if (!text || !position || (argc > 2 && !length)) {
+    if (!position || (argc > 2 && !length)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const double wanted = length ? length->toDouble() : std::numeric_limits<double>::infinity();
+    if (const std::optional<QByteArrayView> ascii = asciiUtf8(argv[0])) {
+        const auto range = substrRange(double(ascii->size()), position->toDouble(), wanted);
+        if (range)
+            resultUtf8(context, ascii->sliced(range->first, range->second));
+        else
+            sqlite3_result_null(context);
+        return;
+    }
+    const std::optional<QString> text = implicitText(argv[0]);
+    if (!text) {
         sqlite3_result_null(context);
         return;
     }
     const QList<uint> characters = text->toUcs4();
-    const double count = double(characters.size());
-    const double from = std::trunc(position->toDouble());
-    const double start = from > 0 ? from - 1 : (from == 0 ? 0 : count + from);
-    const double wanted = length ? std::trunc(length->toDouble()) : count;
-    if (start < 0 || start >= count || wanted < 1) {
+    const auto range = substrRange(double(characters.size()), position->toDouble(), wanted);
+    if (!range) {
         sqlite3_result_null(context);
         return;
     }
-    const qsizetype taken = qsizetype(std::min(wanted, count - start));
-    resultText(context,
-               QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) +
-                                     qsizetype(start),
-                                 taken));
+    resultText(
+        context,
+        QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + range->first,
+                          range->second));
 }
 
 void divide(sqlite3_context* context, int, sqlite3_value** argv) {

@@ -193,6 +193,8 @@ TEST(OracleFunctions, ToDateGivesStoredDateTextOrOracleErrors) {
 TEST(OracleFunctions, ToNumberParsesWholeTextStrictly) {
     expectValues({
         {"ora_to_number('12')", integer(12)},
+        {"ora_to_number('0012')", integer(12)},
+        {"ora_to_number('123456789012345678')", integer(123456789012345678LL)},
         {"ora_to_number(' 12 ')", integer(12)},
         {"ora_to_number('+3')", integer(3)},
         {"ora_to_number('1.5')", real(1.5)},
@@ -249,6 +251,9 @@ TEST(OracleFunctions, SubstrCountsCharactersFromOneOrFromTheEnd) {
         {"ora_substr('abcdef', 5, 10)", text("ef")},
         {"ora_substr('abcdef', 2.9, 2.9)", text("bc")},
         {"ora_substr('ação', 2, 2)", text("çã")},
+        {"ora_substr('ação', -1)", text("o")},
+        {"ora_substr('UE / MI', 1, 100)", text("UE / MI")},
+        {"ora_substr('2024-03-05 10:00:00', 1, 10)", text("2024-03-05")},
         {"ora_substr(12345, 2, 2)", text("23")},
         {"ora_substr('abc', '2')", text("bc")},
         {"ora_substr(NULL, 1)", null},
