@@ -6,6 +6,7 @@
 #include "dbaccess/DbError.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -183,6 +184,47 @@ void resultFormattedDate(sqlite3_context* context, const DateParts& date, sqlite
                         [](void* kept) { delete static_cast<DateFormat*>(kept); });
 }
 
+// TO_CHAR of a whole number with a mask of 0 and 9 digits, as the SIF code of every
+// traceability code is written: the same text as formatOracleNumber gives, written digit by
+// digit. False, with nothing done, for any other number or mask.
+bool resultMaskedInteger(sqlite3_context* context, sqlite3_value* number, sqlite3_value* mask) {
+    constexpr qint64 exactLimit = qint64(1) << 53; // whole doubles are exact below it
+    constexpr qsizetype widestMask = 32;
+    if (sqlite3_value_type(number) != SQLITE_INTEGER || sqlite3_value_type(mask) != SQLITE_TEXT)
+        return false;
+    const qint64 value = sqlite3_value_int64(number);
+    const auto* maskData = reinterpret_cast<const char*>(sqlite3_value_text(mask));
+    const QByteArrayView maskText(maskData, sqlite3_value_bytes(mask));
+    if (value <= -exactLimit || value >= exactLimit || maskText.isEmpty() ||
+        maskText.size() > widestMask)
+        return false;
+    qsizetype firstZero = -1;
+    for (qsizetype i = 0; i < maskText.size(); ++i) {
+        if (maskText[i] != '0' && maskText[i] != '9')
+            return false;
+        if (maskText[i] == '0' && firstZero < 0)
+            firstZero = i;
+    }
+    char reversedDigits[20];
+    qsizetype digitCount = 0;
+    for (qint64 rest = value < 0 ? -value : value; digitCount == 0 || rest > 0; rest /= 10)
+        reversedDigits[digitCount++] = char('0' + rest % 10);
+    const qsizetype width = maskText.size();
+    char text[widestMask + 1];
+    if (digitCount > width) {
+        std::fill(text, text + width + 1, '#');
+    } else {
+        const qsizetype zeroFilled = firstZero < 0 ? 0 : width - firstZero;
+        const qsizetype shown = std::max(digitCount, zeroFilled);
+        char* out = std::fill_n(text, width - shown, ' ');
+        *out++ = value < 0 ? '-' : ' ';
+        out = std::fill_n(out, shown - digitCount, '0');
+        std::reverse_copy(reversedDigits, reversedDigits + digitCount, out);
+    }
+    resultUtf8(context, QByteArrayView(text, width + 1));
+    return true;
+}
+
 void toChar(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (argc == 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         if (const std::optional<QByteArrayView> own = ownUtf8(argv[0]))
@@ -199,6 +241,8 @@ void toChar(sqlite3_context* context, int argc, sqlite3_value** argv) {
             return;
         }
     }
+    if (resultMaskedInteger(context, argv[0], argv[1]))
+        return;
     const std::optional<QString> format = implicitText(argv[1]);
     if (!format || format->isEmpty()) {
         sqlite3_result_null(context);
