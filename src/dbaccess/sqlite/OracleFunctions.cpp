@@ -6,6 +6,7 @@
 #include "dbaccess/DbError.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -123,15 +124,18 @@ template <Function body> void guarded(sqlite3_context* context, int argc, sqlite
     }
 }
 
+// The report's texts are short: they are joined on the stack and copied once, into SQLite.
 void concat(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    QByteArray text;
+    QVarLengthArray<char, 256> text;
     for (int i = 0; i < argc; ++i) {
-        if (const std::optional<QByteArrayView> own = ownUtf8(argv[i]))
-            text += *own;
-        else
-            text += displayText(argv[i]).value_or(QString()).toUtf8();
+        if (const std::optional<QByteArrayView> own = ownUtf8(argv[i])) {
+            text.append(own->data(), own->size());
+        } else {
+            const QByteArray converted = displayText(argv[i]).value_or(QString()).toUtf8();
+            text.append(converted.constData(), converted.size());
+        }
     }
-    resultUtf8(context, text);
+    resultUtf8(context, QByteArrayView(text.constData(), text.size()));
 }
 
 // UPPER and LOWER fold every letter Unicode knows, accented ones included.

@@ -65,6 +65,8 @@ TEST(OracleFunctions, ConcatTreatsNullAsEmptyAndPrintsNumbersAndDatesAsOracle) {
         {"ora_concat(-12.25)", text("-12.25")},
         {"ora_concat(123456789012345)", text("123456789012345")},
         {"ora_concat('d=', '2024-03-05 00:00:00')", text("d=05/03/2024")},
+        {"length(ora_concat(printf('%300s', 'x'), 'ç', printf('%-300s', 'y')))", integer(601)},
+        {"substr(ora_concat(printf('%300s', 'x'), 'ção'), 300)", text("xção")},
         {"ora_concat('2024-03-05 14:07:09')", text("05/03/2024 14:07:09")},
         {"ora_concat('2024-03-05')", text("2024-03-05")},
         {"ora_concat(-7, ' - ', 'Câmara Fria')", text("-7 - Câmara Fria")},
