@@ -135,7 +135,8 @@ QString sessionDateText(const DateParts& date) {
 }
 
 QString formatOracleDate(const DateParts& date, QStringView format) {
-    return QString::fromUtf8(DateFormat(format).utf8(date));
+    const DateFormat::Utf8 text = DateFormat(format).utf8(date);
+    return QString::fromUtf8(text.constData(), text.size());
 }
 
 DateFormat::DateFormat(QStringView format) {
@@ -151,12 +152,11 @@ DateFormat::DateFormat(QStringView format) {
     }
 }
 
-QByteArray DateFormat::utf8(const DateParts& date) const {
-    QByteArray text;
-    text.reserve(dbDateLength + 8);
+DateFormat::Utf8 DateFormat::utf8(const DateParts& date) const {
+    Utf8 text;
     for (const Step& step : m_steps) {
         if (!step.part) {
-            text += step.literal;
+            text.append(step.literal.constData(), step.literal.size());
             continue;
         }
         // Parts are never negative; a wider value keeps all its digits.
@@ -165,7 +165,7 @@ QByteArray DateFormat::utf8(const DateParts& date) const {
         for (int value = date.*step.part; value > 0 || length < step.width; value /= 10)
             digits[length++] = char('0' + value % 10);
         while (length > 0)
-            text += digits[--length];
+            text.append(digits[--length]);
     }
     return text;
 }

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <optional>
 #include <vector>
 
@@ -38,8 +39,10 @@ class DateFormat {
 public:
     // Throws DbError for an unknown element.
     explicit DateFormat(QStringView format);
+    // A formatted date is short enough to be written on the stack.
+    using Utf8 = QVarLengthArray<char, 64>;
     // The formatted date as UTF-8.
-    QByteArray utf8(const DateParts& date) const;
+    Utf8 utf8(const DateParts& date) const;
 
 private:
     struct Step {

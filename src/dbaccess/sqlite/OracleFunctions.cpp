@@ -168,13 +168,16 @@ void like(sqlite3_context* context, int argc, sqlite3_value** argv) {
     sqlite3_result_int(context, matcher.matches(*value) ? 1 : 0);
 }
 
-// A statement formats every row's date with the same format, so the format is read once
-// per statement and kept with its argument.
+void resultDate(sqlite3_context* context, const DateFormat& format, const DateParts& date) {
+    const DateFormat::Utf8 text = format.utf8(date);
+    resultUtf8(context, QByteArrayView(text.constData(), text.size()));
+}
+
 // A statement formats every row's date with the same format, so the format is read once
 // per statement and kept with its argument. An empty format gives NULL.
 void resultFormattedDate(sqlite3_context* context, const DateParts& date, sqlite3_value* format) {
     if (const auto* kept = static_cast<const DateFormat*>(sqlite3_get_auxdata(context, 1))) {
-        resultUtf8(context, kept->utf8(date));
+        resultDate(context, *kept, date);
         return;
     }
     const std::optional<QString> text = implicitText(format);
@@ -183,7 +186,7 @@ void resultFormattedDate(sqlite3_context* context, const DateParts& date, sqlite
         return;
     }
     auto read = std::make_unique<DateFormat>(*text);
-    resultUtf8(context, read->utf8(date));
+    resultDate(context, *read, date);
     sqlite3_set_auxdata(context, 1, read.release(),
                         [](void* kept) { delete static_cast<DateFormat*>(kept); });
 }
