@@ -99,12 +99,17 @@ private:
         };
     };
 
+    // Sorted rows repeat a client's or a line's text row after row, so the value of the
+    // previous row is tried before the column's index.
     qint32 pooled(QByteArrayView bytes, int type) {
+        qint32& previous = type == SQLITE_TEXT ? m_previousText : m_previousBlob;
+        if (previous >= 0 && m_pool[size_t(previous)] == bytes)
+            return previous;
         // The lookup key borrows SQLite's bytes; only a new value is copied.
         const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
         QHash<QByteArray, qint32>& index = type == SQLITE_TEXT ? m_textIndex : m_blobIndex;
         if (const auto found = index.constFind(key); found != index.constEnd())
-            return *found;
+            return previous = *found;
         if (type == SQLITE_TEXT)
             m_guess.addText(bytes);
         else
@@ -112,7 +117,7 @@ private:
         m_pool.push_back(bytes.toByteArray());
         const qint32 position = qint32(m_pool.size() - 1);
         index.insert(m_pool.back(), position);
-        return position;
+        return previous = position;
     }
 
     int m_column;
@@ -121,6 +126,8 @@ private:
     std::vector<QByteArray> m_pool;
     QHash<QByteArray, qint32> m_textIndex;
     QHash<QByteArray, qint32> m_blobIndex;
+    qint32 m_previousText = -1;
+    qint32 m_previousBlob = -1;
 };
 
 } // namespace

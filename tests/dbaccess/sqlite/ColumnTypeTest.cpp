@@ -101,22 +101,23 @@ TEST(ColumnType, ResultsTakeDeclaredTypesOrTheTypeOfTheirValues) {
 }
 
 // A result holds each distinct text once per column; every row still reads its own value,
-// in declared and in computed columns alike, and a computed column of dates stays dates
-// when a date repeats.
+// in declared and in computed columns alike, whether the text repeats on the next row or
+// comes back later, and a computed column of dates stays dates when a date repeats.
 TEST(ColumnType, RepeatedTextsKeepEachRowsValue) {
     const FunctionDatabase db;
     db.execute(QStringLiteral(R"(CREATE TABLE "ZELTA.T"(ID NUMBER(10), NOME VARCHAR2(60)))"));
     db.execute(QStringLiteral(R"(INSERT INTO "ZELTA.T" VALUES
-        (1, 'Câmara'), (2, 'Túnel'), (3, 'Câmara'), (4, NULL), (5, 'Túnel'), (6, ''))"));
+        (1, 'Câmara'), (2, 'Câmara'), (3, 'Túnel'), (4, NULL), (5, 'Túnel'), (6, ''),
+        (7, 'Câmara'))"));
     SqliteStatement statement(db.handle(), QStringLiteral(R"(
         SELECT NOME, NOME || '-' AS TEXTO,
                CASE WHEN ID < 4 THEN '2024-03-05 00:00:00' END AS DIA
         FROM "ZELTA.T" ORDER BY ID)"));
     const Table table = readTable(statement);
-    ASSERT_EQ(table.rowCount(), 6);
+    ASSERT_EQ(table.rowCount(), 7);
     EXPECT_STREQ(dataTypeName(table.column(1).type), dataTypeName(DataType::Text));
     EXPECT_STREQ(dataTypeName(table.column(2).type), dataTypeName(DataType::DateTime));
-    const QStringList names{"Câmara", "Túnel", "Câmara", "", "Túnel", ""};
+    const QStringList names{"Câmara", "Câmara", "Túnel", "", "Túnel", "", "Câmara"};
     for (int row = 0; row < table.rowCount(); ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(table.isNull(row, 0), row == 3);
