@@ -2,8 +2,8 @@
 
 #include "dbaccess/DbError.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
-#include <map>
 #include <sqlite3.h>
 #include <vector>
 
@@ -144,20 +144,34 @@ std::optional<QByteArray> RoutineQueries::conformingDestinations(sqlite3_value* 
     statement.bindValue(1, slaughterRecord);
     statement.bindText(2, sides);
     statement.bindValue(3, entryLot);
-    // A destination counts when it was found fit for every asked side; the map keeps the
-    // destination order.
-    std::map<qint64, qsizetype> sidesByDestination;
-    while (statement.step())
-        ++sidesByDestination[statement.integer(0)];
-    std::vector<QByteArray> listed;
+    // A destination counts when it was found fit for every asked side. A carcass has a few
+    // destinations, so they are kept on the stack and put in destination order at the end.
+    QVarLengthArray<std::pair<qint64, qsizetype>, 16> sidesByDestination;
+    while (statement.step()) {
+        const qint64 destination = statement.integer(0);
+        const auto known =
+            std::find_if(sidesByDestination.begin(), sidesByDestination.end(),
+                         [&](const auto& kept) { return kept.first == destination; });
+        if (known != sidesByDestination.end())
+            ++known->second;
+        else
+            sidesByDestination.append({destination, 1});
+    }
+    std::sort(sidesByDestination.begin(), sidesByDestination.end());
+    std::optional<QByteArray> listed;
     for (const auto& [destination, sideCount] : sidesByDestination) {
         const auto acronym = acronyms.find(destination);
-        if (sideCount == sides.size() && acronym != acronyms.end())
-            listed.push_back(acronym->second);
+        if (sideCount != sides.size() || acronym == acronyms.end())
+            continue;
+        if (listed)
+            *listed += " / ";
+        else
+            listed.emplace();
+        *listed += acronym->second;
     }
     if (!m_inStatement)
         m_acronymsOfStatement.reset();
-    return joined(listed, " / ");
+    return listed;
 }
 
 std::optional<QByteArray> RoutineQueries::orderInvoices(sqlite3_value* order) {
