@@ -221,6 +221,12 @@ void Table::setUtf8(int row, int column, QByteArrayView utf8) {
     store(row, column, cell);
 }
 
+void Table::copyCell(int fromRow, int toRow, int column) {
+    ColumnStore& store = m_stores[size_t(column)];
+    store.cells[size_t(toRow)] = store.cells[size_t(fromRow)];
+    store.nulls[size_t(toRow)] = store.nulls[size_t(fromRow)];
+}
+
 void Table::store(int row, int column, Cell cell) {
     m_stores[size_t(column)].cells[size_t(row)] = cell;
     m_stores[size_t(column)].nulls[size_t(row)] = false;

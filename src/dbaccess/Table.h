@@ -54,6 +54,9 @@ public:
     // Stores text given as UTF-8, converted as setValue converts text. A text column finds a
     // text it holds already by its bytes, without decoding it again.
     void setUtf8(int row, int column, QByteArrayView utf8);
+    // Stores in a row the cell an earlier row of the column holds, null or not, for a
+    // reader that knows both came from the same value: no conversion and no pool lookup.
+    void copyCell(int fromRow, int toRow, int column);
 
     // Fast paths for readers that know the column type.
     double number(int row, int column) const;

@@ -68,6 +68,9 @@ public:
 
     void storeInto(Table& table) const {
         table.setColumnType(m_column, m_guess.type());
+        // A pooled value is converted and stored once, on the first row that holds it;
+        // every later row takes that row's cell.
+        std::vector<int> firstRow(m_pool.size(), -1);
         for (int row = 0; row < int(m_values.size()); ++row) {
             const Value& value = m_values[size_t(row)];
             switch (value.type) {
@@ -78,11 +81,20 @@ public:
                 table.setDouble(row, m_column, value.real);
                 break;
             case SQLITE_TEXT:
-                table.setUtf8(row, m_column, m_pool[size_t(value.pooled)]);
+            case SQLITE_BLOB: {
+                int& first = firstRow[size_t(value.pooled)];
+                if (first >= 0) {
+                    table.copyCell(first, row, m_column);
+                    break;
+                }
+                first = row;
+                const QByteArray& bytes = m_pool[size_t(value.pooled)];
+                if (value.type == SQLITE_TEXT)
+                    table.setUtf8(row, m_column, bytes);
+                else
+                    table.setValue(row, m_column, bytes);
                 break;
-            case SQLITE_BLOB:
-                table.setValue(row, m_column, m_pool[size_t(value.pooled)]);
-                break;
+            }
             default:
                 break;
             }

@@ -101,8 +101,9 @@ TEST(ColumnType, ResultsTakeDeclaredTypesOrTheTypeOfTheirValues) {
 }
 
 // A result holds each distinct text once per column; every row still reads its own value,
-// in declared and in computed columns alike, whether the text repeats on the next row or
-// comes back later, and a computed column of dates stays dates when a date repeats.
+// in declared and in computed columns of texts and of bytes alike, whether the value repeats
+// on the next row or comes back later, and a computed column of dates stays dates when a
+// date repeats.
 TEST(ColumnType, RepeatedTextsKeepEachRowsValue) {
     const FunctionDatabase db;
     db.execute(QStringLiteral(R"(CREATE TABLE "ZELTA.T"(ID NUMBER(10), NOME VARCHAR2(60)))"));
@@ -111,12 +112,14 @@ TEST(ColumnType, RepeatedTextsKeepEachRowsValue) {
         (7, 'Câmara'))"));
     SqliteStatement statement(db.handle(), QStringLiteral(R"(
         SELECT NOME, NOME || '-' AS TEXTO,
-               CASE WHEN ID < 4 THEN '2024-03-05 00:00:00' END AS DIA
+               CASE WHEN ID < 4 THEN '2024-03-05 00:00:00' END AS DIA,
+               CAST(NOME AS BLOB) AS BYTES
         FROM "ZELTA.T" ORDER BY ID)"));
     const Table table = readTable(statement);
     ASSERT_EQ(table.rowCount(), 7);
     EXPECT_STREQ(dataTypeName(table.column(1).type), dataTypeName(DataType::Text));
     EXPECT_STREQ(dataTypeName(table.column(2).type), dataTypeName(DataType::DateTime));
+    EXPECT_STREQ(dataTypeName(table.column(3).type), dataTypeName(DataType::Blob));
     const QStringList names{"Câmara", "Câmara", "Túnel", "", "Túnel", "", "Câmara"};
     for (int row = 0; row < table.rowCount(); ++row) {
         SCOPED_TRACE(row);
@@ -125,6 +128,8 @@ TEST(ColumnType, RepeatedTextsKeepEachRowsValue) {
         EXPECT_EQ(table.value(row, 1).toString(), row == 3 ? QString() : names.at(row) + u'-');
         EXPECT_EQ(table.value(row, 2).toDateTime(),
                   row < 3 ? QDateTime(QDate(2024, 3, 5), QTime(0, 0)) : QDateTime());
+        EXPECT_EQ(table.isNull(row, 3), row == 3);
+        EXPECT_EQ(table.value(row, 3).toByteArray(), names.at(row).toUtf8());
     }
 }
 
