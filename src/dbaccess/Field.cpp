@@ -1,32 +1,11 @@
 #include "Field.h"
 
+#include "CellText.h"
 #include "DataSet.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace dbaccess {
-
-namespace {
-
-// Numbers as the workstation prints them: no thousands separator, the locale's decimal
-// separator, no trailing zeros.
-QString numberText(double value) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    if (std::floor(value) == value && std::fabs(value) < 1e15)
-        return locale.toString(qint64(value));
-    return locale.toString(value, 'g', 15);
-}
-
-QString dateTimeText(const QDateTime& value) {
-    const QString date = value.date().toString(QStringLiteral("dd/MM/yyyy"));
-    if (value.time() == QTime(0, 0))
-        return date;
-    return date + value.time().toString(QStringLiteral(" HH:mm:ss"));
-}
-
-} // namespace
 
 QString Field::fieldName() const {
     return m_dataSet->table().column(m_index).name;
@@ -67,23 +46,7 @@ QVariant Field::value() const {
 }
 
 QString Field::asString() const {
-    if (isNull())
-        return QString();
-    const QVariant v = value();
-    switch (dataType()) {
-    case DataType::Integer:
-        return QString::number(v.toLongLong());
-    case DataType::Float:
-        return numberText(v.toDouble());
-    case DataType::Date:
-    case DataType::DateTime:
-        return dateTimeText(v.toDateTime());
-    case DataType::Text:
-    case DataType::Blob:
-    case DataType::Unknown:
-        break;
-    }
-    return v.toString();
+    return cellText(m_dataSet->table(), m_dataSet->recNo(), m_index);
 }
 
 double Field::asFloat() const {
