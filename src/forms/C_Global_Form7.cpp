@@ -2,6 +2,7 @@
 
 #include "FocusChange.h"
 #include "HandlerGuard.h"
+#include "ToolBarLook.h"
 #include "dbaccess/DataSet.h"
 
 #include <QApplication>
@@ -19,17 +20,6 @@ constexpr int topMarginHeight = 5;
 constexpr int toolBarTop = 5;
 constexpr int toolBarHeight = 30;
 constexpr int bevelHeight = 3;
-
-QFrame* whitePanel(QWidget* parent, const QString& name) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameShape(QFrame::NoFrame);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(palette);
-    return panel;
-}
 
 // The character a key types, as the window sees it: Enter (main or keypad) is character
 // 13 unless Ctrl or Alt is held; a key that types nothing gives the null character.
@@ -83,12 +73,12 @@ TCF_Global_Form7::~TCF_Global_Form7() {
 }
 
 void TCF_Global_Form7::createToolBarStrip() {
-    Panel_ToolBar = whitePanel(this, QStringLiteral("Panel_ToolBar"));
+    Panel_ToolBar = forms::whitePanel(this, QStringLiteral("Panel_ToolBar"));
     Bevel_Panel = new QFrame(Panel_ToolBar);
     Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
     Bevel_Panel->setFrameShape(QFrame::HLine);
     Bevel_Panel->setFrameShadow(QFrame::Sunken);
-    Panel_TopToolBar = whitePanel(Panel_ToolBar, QStringLiteral("Panel_TopToolBar"));
+    Panel_TopToolBar = forms::whitePanel(Panel_ToolBar, QStringLiteral("Panel_TopToolBar"));
 
     ToolBar1 = new QToolBar(Panel_ToolBar);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
@@ -103,7 +93,7 @@ void TCF_Global_Form7::createToolBarStrip() {
     Template_Separator1->setObjectName(QStringLiteral("Template_Separator1"));
     Template_Separator1->setFixedSize(4, 26);
     ToolBar1->addWidget(Template_Separator1);
-    Panel_Separator_1 = whitePanel(ToolBar1, QStringLiteral("Panel_Separator_1"));
+    Panel_Separator_1 = forms::whitePanel(ToolBar1, QStringLiteral("Panel_Separator_1"));
     Panel_Separator_1->setFixedSize(1, 26);
     ToolBar1->addWidget(Panel_Separator_1);
     placeToolBarStrip();

@@ -4,8 +4,8 @@
 #include "HandlerGuard.h"
 #include "MenuItems.h"
 #include "Messages.h"
-#include "PreviewLook.h"
 #include "SilentAbort.h"
+#include "ToolBarLook.h"
 #include "U_Preview7.h"
 
 #include <QMenu>
@@ -14,30 +14,6 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolBar>
-
-namespace {
-
-// Flat, picture above the caption, bold navy, the hint as a tool tip.
-forms::SpeedButton* toolBarButton(TCF_Print_Form7* form, const QString& name,
-                                  const QString& caption, QStyle::StandardPixmap picture,
-                                  const QString& hint) {
-    auto* button = new forms::SpeedButton(form->ToolBar1);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setIcon(form->style()->standardIcon(picture));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setAutoRaise(true);
-    button->setFixedSize(65, 26);
-    QFont font = form->font();
-    font.setBold(true);
-    button->setFont(font);
-    forms::paintNavy(button);
-    form->ToolBar1->addWidget(button);
-    return button;
-}
-
-} // namespace
 
 TCF_Print_Form7::TCF_Print_Form7(QWidget* parent) : TCF_Global_Form7(parent) {
     setWindowTitle(QStringLiteral("Relatorio"));
@@ -61,17 +37,18 @@ void TCF_Print_Form7::createButtons() {
     // The tool bar hands its picture size to its buttons; small pictures leave room for
     // the caption below them.
     ToolBar1->setIconSize(QSize(10, 10));
-    B_Visualiza = toolBarButton(this, QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
-                                QStyle::SP_FileDialogContentsView,
-                                QStringLiteral("Exibir o relatório em vídeo"));
-    B_Imprime = toolBarButton(this, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                              QStyle::SP_DialogSaveButton, QStringLiteral("Imprimir o relatório"));
+    B_Visualiza = forms::toolBarButton(
+        ToolBar1, QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
+        QStyle::SP_FileDialogContentsView, QStringLiteral("Exibir o relatório em vídeo"));
+    B_Imprime =
+        forms::toolBarButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                             QStyle::SP_DialogSaveButton, QStringLiteral("Imprimir o relatório"));
     Template_Separator2 = new QWidget(ToolBar1);
     Template_Separator2->setObjectName(QStringLiteral("Template_Separator2"));
     Template_Separator2->setFixedSize(8, 26);
     ToolBar1->addWidget(Template_Separator2);
-    B_Sair = toolBarButton(this, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                           QStyle::SP_DialogCloseButton, QStringLiteral("Fechar a janela"));
+    B_Sair = forms::toolBarButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                                  QStyle::SP_DialogCloseButton, QStringLiteral("Fechar a janela"));
 
     B_Visualiza->setOnClick([this](QObject* Sender) { B_VisualizaClick(Sender); });
     B_Imprime->setOnClick([this](QObject* Sender) { B_ImprimeClick(Sender); });
