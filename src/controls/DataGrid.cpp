@@ -161,7 +161,6 @@ void DataGrid::applyColumnWidths() {
 
 void DataGrid::shareWidth() {
     QVector<int> columns;
-    QVector<int> present;
     QVector<int> minimums;
     const QHeaderView* titles = horizontalHeader();
     for (int visual = 0; visual < titles->count(); ++visual) {
@@ -169,10 +168,9 @@ void DataGrid::shareWidth() {
         if (isColumnHidden(column))
             continue;
         columns.append(column);
-        present.append(columnWidth(column));
         minimums.append(minimumWidth(column));
     }
-    const QVector<int> widths = sharedWidths(present, minimums, viewport()->width());
+    const QVector<int> widths = sharedWidths(minimums, viewport()->width());
     for (int i = 0; i < columns.size(); ++i)
         setColumnWidth(columns[i], widths[i]);
 }
@@ -210,10 +208,8 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     case Qt::Key_Space:
-        if (m_model->checkColumn() >= 0 && event->modifiers() == Qt::NoModifier) {
-            toggleCurrentCheck();
+        if (event->modifiers() == Qt::NoModifier && toggleCurrentCheck())
             return;
-        }
         break;
     default:
         break;
@@ -230,12 +226,12 @@ void DataGrid::mousePressEvent(QMouseEvent* event) {
                                                        QItemSelectionModel::Rows);
 }
 
-void DataGrid::toggleCurrentCheck() {
-    if (!currentIndex().isValid())
-        return;
+bool DataGrid::toggleCurrentCheck() {
+    if (!currentIndex().isValid() || m_model->checkColumn() < 0)
+        return false;
     const QModelIndex check = m_rows->index(currentIndex().row(), m_model->checkColumn());
     const bool ticked = check.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    m_rows->setData(check, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    return m_rows->setData(check, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
 } // namespace controls

@@ -72,7 +72,8 @@ private:
     void sizeColumnsToContent();
     int minimumWidth(int column) const { return m_minimumWidths.value(column, 0); }
     int firstVisibleColumn() const;
-    void toggleCurrentCheck();
+    // Ticks or unticks the current row's check box; false when it has none.
+    bool toggleCurrentCheck();
 
     DataSetModel* m_model;
     RowSortModel* m_rows;

@@ -301,12 +301,15 @@ TEST_F(DataGridTest, ColumnsShareTheWidthOrTakeTheirContent) {
     grid->fitColumnsToWidth(true);
     settle();
     EXPECT_EQ(shownWidth(grid), grid->viewport()->width());
-    EXPECT_GE(grid->columnWidth(ProductList::DESCRICAO), 150);
+    EXPECT_EQ(grid->columnWidth(ProductList::DESCRICAO), 150);
+    EXPECT_EQ(grid->columnWidth(ProductList::SEL), grid->columnWidth(ProductList::CODIGO));
+    EXPECT_LT(grid->columnWidth(ProductList::SEL), 150);
     EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
 
-    window.resize(700, 300);
+    window.resize(900, 300);
     settle();
     EXPECT_EQ(shownWidth(grid), grid->viewport()->width());
+    EXPECT_GT(grid->columnWidth(ProductList::DESCRICAO), 150) << "a minimum, not a fixed width";
 
     grid->setColumnMinimumWidth(ProductList::DESCRICAO, 0);
     grid->setColumnMinimumWidth(ProductList::SEL, 90);
