@@ -44,12 +44,12 @@ dbaccess::DataSet* DataGrid::dataSet() const {
 }
 
 void DataGrid::setDataSet(dbaccess::DataSet* dataSet) {
-    const auto settle = qScopeGuard([this] { afterReset(); });
+    const auto afterwards = qScopeGuard([this] { afterReset(); });
     m_model->setDataSet(dataSet);
 }
 
 void DataGrid::reload() {
-    const auto settle = qScopeGuard([this] { afterReset(); });
+    const auto afterwards = qScopeGuard([this] { afterReset(); });
     m_model->reload();
 }
 
