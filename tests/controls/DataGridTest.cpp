@@ -97,6 +97,7 @@ TEST_F(DataGridTest, CurrentRowFollowsTheDataSetBothWays) {
     window.resize(500, 110);
     grid->scrollToTop();
     settle();
+    ASSERT_FALSE(grid->viewport()->rect().intersects(grid->visualRect(cell(4, 0))));
     products.data().first();
     products.data().last();
     grid->syncToDataSet();
