@@ -3,6 +3,7 @@
 #include "controls/DataSetModel.h"
 #include "dbaccess/CellText.h"
 #include "support/GuiTestApplication.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QDialog>
@@ -248,26 +249,18 @@ TEST_F(DataGridTest, CheckColumnTicksWithClickAndSpaceAndNothingElseChanges) {
     EXPECT_EQ(dataSetCells(), expected);
 }
 
-// A user's double click: a press and release, then the second press that the window system
-// reports as a double click, and its release.
-void doubleClick(QWidget* widget, QPoint position) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, position);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, position);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, position);
-}
-
 TEST_F(DataGridTest, DoubleClickOnARowButNotBelowTheRows) {
     QSignalSpy doubleClicks(grid, &DataGrid::rowDoubleClicked);
-    doubleClick(grid->viewport(), centreOf(2, ProductList::DESCRICAO));
+    testsupport::doubleClick(grid->viewport(), centreOf(2, ProductList::DESCRICAO));
     EXPECT_EQ(doubleClicks.count(), 1);
     EXPECT_EQ(products.data().recNo(), 2);
 
     const QRect lastRow = grid->visualRect(cell(ProductList::rows - 1, 0));
     ASSERT_LT(lastRow.bottom() + 20, grid->viewport()->height());
-    doubleClick(grid->viewport(), QPoint(lastRow.center().x(), lastRow.bottom() + 15));
+    testsupport::doubleClick(grid->viewport(), QPoint(lastRow.center().x(), lastRow.bottom() + 15));
     QHeaderView* titles = grid->horizontalHeader();
-    doubleClick(titles->viewport(),
-                QPoint(titles->sectionViewportPosition(1) + 5, titles->height() / 2));
+    testsupport::doubleClick(titles->viewport(),
+                             QPoint(titles->sectionViewportPosition(1) + 5, titles->height() / 2));
     EXPECT_EQ(doubleClicks.count(), 1);
 }
 
