@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -43,11 +44,22 @@ inline QStringList gridColumn(const controls::DataGrid& grid, int column) {
     return texts;
 }
 
-// A shown dialog brought to the front, as the user finds it, its show work done.
+// A shown dialog brought to the front, as the user finds it, its show work done (which may
+// have closed it already).
 inline void standBefore(QDialog& dialog) {
     testsupport::settle();
+    if (!dialog.isVisible())
+        return;
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    testsupport::settle();
+}
+
+// A click on a column's title.
+inline void clickTitle(controls::DataGrid& grid, int column) {
+    QHeaderView* header = grid.horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
     testsupport::settle();
 }
 

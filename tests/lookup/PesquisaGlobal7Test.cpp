@@ -27,13 +27,6 @@ QVariant openActing(TF_PesquisaGlobal7& dialog, const QString& sql, const Handle
     return dialog.Open(sql, resultField, defaultField, 3, style, orderField);
 }
 
-void clickTitle(controls::DataGrid& grid, int column) {
-    QHeaderView* header = grid.horizontalHeader();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
-    testsupport::settle();
-}
-
 class PesquisaGlobal7Test : public ::testing::Test {
 protected:
     TF_PesquisaGlobal7 dialog{plantConnection()};
