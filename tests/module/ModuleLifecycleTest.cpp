@@ -6,12 +6,15 @@
 #include "data/U_Global_Library.h"
 #include "dbaccess/DbError.h"
 #include "dbaccess/Query.h"
+#include "lookup/C_PesquisaGlobal7.h"
+#include "lookup/C_PesquisaGlobal7Report.h"
 #include "module/core/LoadedModule.h"
 
 #include <QApplication>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -42,12 +45,19 @@ void expectNoPassword(const QString& message) {
     EXPECT_FALSE(message.contains(QStringLiteral("errada-123")));
 }
 
-TEST(ModuleLoad, CreatesTheSessionModuleOwnedAndClosedAndSetsTheDateFormat) {
+TEST(ModuleLoad, CreatesTheSessionModuleAndTheLookupsAndSetsTheDateFormat) {
     const boundary::LoadedModule module;
     ASSERT_NE(Global_Library, nullptr);
     EXPECT_EQ(Global_Library->objectName(), QStringLiteral("Global_Library"));
     EXPECT_NE(Global_Library->parent(), nullptr);
     EXPECT_FALSE(Global_Library->DBXConnection.isOpen());
+    ASSERT_NE(F_PesquisaGlobal7, nullptr);
+    ASSERT_NE(F_PesquisaGlobal7Report, nullptr);
+    EXPECT_FALSE(F_PesquisaGlobal7->isVisible());
+    EXPECT_FALSE(F_PesquisaGlobal7Report->isVisible());
+    // Their queries run on the session's connection.
+    EXPECT_EQ(&F_PesquisaGlobal7->query.connection(), &Global_Library->DBXConnection);
+    EXPECT_EQ(&F_PesquisaGlobal7Report->query.connection(), &Global_Library->DBXConnection);
     EXPECT_EQ(data::shortDateFormat(), QStringLiteral("dd/MM/yyyy"));
 }
 
@@ -138,10 +148,20 @@ TEST(ModuleSession, AFailingSetEmpresaEscapes) {
     EXPECT_THROW(module.setEmpresa(1), dbaccess::DbError);
 }
 
-TEST(ModuleExit, FreesTheSessionModuleOnceAndLaterCallsFailCleanly) {
+TEST(ModuleExit, FreesTheLookupsThenTheSessionModuleOnceAndLaterCallsFailCleanly) {
     boundary::LoadedModule module;
     openSession(module, plant().connectionText());
+    std::vector<QString> freed;
+    for (QObject* object : std::initializer_list<QObject*>{Global_Library, F_PesquisaGlobal7Report,
+                                                           F_PesquisaGlobal7})
+        QObject::connect(object, &QObject::destroyed,
+                         [&freed, name = object->objectName()] { freed.push_back(name); });
     module.exit();
+    EXPECT_EQ(freed, (std::vector<QString>{QStringLiteral("F_PesquisaGlobal7"),
+                                           QStringLiteral("F_PesquisaGlobal7Report"),
+                                           QStringLiteral("Global_Library")}));
+    EXPECT_EQ(F_PesquisaGlobal7, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal7Report, nullptr);
     EXPECT_EQ(Global_Library, nullptr);
     module.exit();
     EXPECT_EQ(Global_Library, nullptr);
@@ -149,13 +169,12 @@ TEST(ModuleExit, FreesTheSessionModuleOnceAndLaterCallsFailCleanly) {
     EXPECT_THROW(openSession(module, plant().connectionText()), dbaccess::DbError);
 }
 
-TEST(ModuleApplication, MadeForAHostWithoutOneAndDestroyedAtUnload) {
+TEST(ModuleApplication, MadeAtLoadForAHostWithoutOneAndDestroyedAtUnload) {
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
     {
         boundary::LoadedModule module;
-        EXPECT_EQ(QCoreApplication::instance(), nullptr);
-        openSession(module, plant().connectionText());
         EXPECT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr);
+        openSession(module, plant().connectionText());
     }
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }

@@ -1,6 +1,9 @@
 #include "ApplicationObject.h"
 
+#include "LookupDialogs.h"
 #include "SessionModule.h"
+
+#include "data/U_Global_Library.h"
 
 namespace boundary {
 
@@ -8,9 +11,11 @@ ApplicationObject::ApplicationObject() {
     // The session module comes first: the lookup dialogs, created next to it, run their
     // queries on its connection.
     createSessionModule(this);
+    createLookupDialogs(Global_Library->DBXConnection);
 }
 
 ApplicationObject::~ApplicationObject() {
+    releaseLookupDialogs();
     releaseSessionModule();
 }
 

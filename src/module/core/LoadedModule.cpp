@@ -1,5 +1,6 @@
 #include "LoadedModule.h"
 
+#include "LookupDialogs.h"
 #include "SessionEntries.h"
 #include "SessionModule.h"
 #include "data/ShortDateFormat.h"
@@ -13,6 +14,8 @@ LoadedModule::LoadedModule() {
     // Without the plant's Oracle server, a database file stands in for it: sessions opened
     // on one check the login and role and answer the server routines.
     erpdb::installEmbeddedErpDatabase();
+    // The lookup windows are made at start-up, and no window exists without a Qt application.
+    m_hostApplication.ensure();
     m_applicationObject = std::make_unique<ApplicationObject>();
     data::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
 }
@@ -20,7 +23,6 @@ LoadedModule::LoadedModule() {
 LoadedModule::~LoadedModule() = default;
 
 void LoadedModule::syncDatabase(const char* parametros) {
-    m_hostApplication.ensure();
     // The host writes the text in the system's 8-bit encoding (its ANSI code page on the
     // plant's machines, the locale's encoding here), so passwords with accents arrive whole.
     connectSession(QString::fromLocal8Bit(parametros));
@@ -31,6 +33,7 @@ void LoadedModule::setEmpresa(double codigo_empresa) {
 }
 
 void LoadedModule::exit() {
+    releaseLookupDialogs();
     releaseSessionModule();
 }
 
