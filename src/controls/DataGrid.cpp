@@ -25,6 +25,9 @@ DataGrid::DataGrid(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setShowGrid(true);
     setWordWrap(false);
+    // Rows as close as a database grid's: one line of text and a little air.
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 2);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     QHeaderView* titles = horizontalHeader();
     QFont bold = titles->font();
@@ -80,6 +83,8 @@ void DataGrid::syncToDataSet() {
     selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
                                                   QItemSelectionModel::Rows);
     scrollTo(target);
+    // Cells that had no width when the row was selected are painted selected too.
+    viewport()->update();
 }
 
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -10,7 +10,7 @@
 #include "forms/Messages.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -33,14 +33,16 @@ TF_PesquisaGlobal7::TF_PesquisaGlobal7(dbaccess::Connection& connection, QWidget
     DBGrid1->setObjectName(u"DBGrid1"_s);
     setGrid(DBGrid1);
 
-    auto* search = new QHBoxLayout(Panel1);
+    // Column, operator and text on one line, the case choice below them.
+    auto* search = new QGridLayout(Panel1);
     search->setContentsMargins(4, 4, 4, 4);
-    search->addWidget(ComboBox1);
-    search->addWidget(ComboBox2);
-    search->addWidget(Word_Search, 1);
-    search->addWidget(RadioMaiuscula);
-    search->addWidget(RadioMinuscula);
-    search->addWidget(RadioIdentico);
+    search->addWidget(ComboBox1, 0, 0);
+    search->addWidget(ComboBox2, 0, 1);
+    search->addWidget(Word_Search, 0, 2, 1, 2);
+    search->addWidget(RadioMaiuscula, 1, 0);
+    search->addWidget(RadioMinuscula, 1, 1);
+    search->addWidget(RadioIdentico, 1, 2);
+    search->setColumnStretch(3, 1);
 
     connect(DBGrid1, &controls::DataGrid::rowDoubleClicked, this,
             forms::guarded(this, [this] { DBGrid1DblClick(DBGrid1); }));
