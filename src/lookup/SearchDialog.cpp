@@ -276,20 +276,18 @@ void SearchDialog::Localizar1Click(QObject* Sender) {
 }
 
 bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Word_Search)
+    const bool keyEvent =
+        event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (watched != Word_Search || !keyEvent || !isEnter(*static_cast<QKeyEvent*>(event)))
         return QDialog::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
     // Enter in the search text searches; it must not reach the window's OK key first.
-    if (event->type() == QEvent::ShortcutOverride && isEnter(*key)) {
+    if (event->type() == QEvent::ShortcutOverride) {
         event->accept();
         return true;
     }
-    if (event->type() == QEvent::KeyPress && isEnter(*key)) {
-        int Key = key->key();
-        forms::runGuarded(this, [&] { Word_SearchKeyDown(Word_Search, Key); });
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    int Key = static_cast<QKeyEvent*>(event)->key();
+    forms::runGuarded(this, [&] { Word_SearchKeyDown(Word_Search, Key); });
+    return true;
 }
 
 } // namespace lookup
