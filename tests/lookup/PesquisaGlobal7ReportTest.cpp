@@ -153,6 +153,15 @@ TEST_F(PesquisaGlobal7ReportTest, OneRowLeftByABoxStaysButOneLeftByTheSearchText
     EXPECT_EQ(picked, QStringList({u"2"_s}));
 }
 
+TEST_F(PesquisaGlobal7ReportTest, OkOnAnEmptyListAnswersOneEmptyText) {
+    dialog.parametrosPesquisa.Sql = familyStatement();
+    const auto picked = openActing(dialog, [](TF_PesquisaGlobal7Report& d) {
+        runSearch(d, {u"Descrição"_s, u"="_s, 'I', u"nada"_s});
+        d.B_OK->click();
+    });
+    EXPECT_EQ(picked, QStringList({QString()}));
+}
+
 TEST_F(PesquisaGlobal7ReportTest, TheRememberedSearchThatLeavesOneRowConfirmsOnShow) {
     dialog.parametrosPesquisa.Sql = familyStatement();
     openActing(dialog, [&](TF_PesquisaGlobal7Report& d) {
