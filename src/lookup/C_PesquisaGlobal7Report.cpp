@@ -127,7 +127,8 @@ TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(dbaccess::Connection& connect
 TF_PesquisaGlobal7Report::~TF_PesquisaGlobal7Report() = default;
 
 std::optional<QStringList> TF_PesquisaGlobal7Report::Open() {
-    // However the call ends: the parameters back at their defaults, no rows held.
+    // However the call ends (confirmed, cancelled or failed): the parameters back at their
+    // defaults, no rows held.
     const auto cleanUp = qScopeGuard([this] {
         LimpaParametros();
         cdsMain.close();
@@ -244,12 +245,6 @@ QString TF_PesquisaGlobal7Report::condicaoAtivo() const {
     if (inativos && !ativos)
         return u"AND "_s + parametrosPesquisa.nomeCampoAtivo + u" = 0"_s;
     return {};
-}
-
-void TF_PesquisaGlobal7Report::done(int result) {
-    if (result != QDialog::Accepted)
-        LimpaParametros();
-    SearchDialog::done(result);
 }
 
 void TF_PesquisaGlobal7Report::showEvent(QShowEvent* event) {

@@ -58,8 +58,6 @@ public:
     // their reset values however the call ends.
     std::optional<QStringList> Open();
 
-    void done(int result) override;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void B_LocalizaClick(QObject* Sender) override;
