@@ -224,7 +224,8 @@ void SearchDialog::confirmSingleMatch() {
     if (cdsMain.isEmpty())
         return;
     if (cdsMain.recordCount() > 1) {
-        cdsMain.first();
+        // The first row as the grid shows them, sorted or not.
+        cdsMain.setRecNo(m_grid->dataSetRow(0));
         m_grid->syncToDataSet();
         forms::abortSilently();
     }

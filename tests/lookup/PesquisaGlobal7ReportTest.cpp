@@ -153,6 +153,19 @@ TEST_F(PesquisaGlobal7ReportTest, OneRowLeftByABoxStaysButOneLeftByTheSearchText
     EXPECT_EQ(picked, QStringList({u"2"_s}));
 }
 
+TEST_F(PesquisaGlobal7ReportTest, SeveralRowsFoundLeaveTheFirstOneShownCurrent) {
+    dialog.parametrosPesquisa.Sql = familyStatement();
+    const auto picked = openActing(dialog, [](TF_PesquisaGlobal7Report& d) {
+        clickTitle(*d.cxGrid1, 1);
+        clickTitle(*d.cxGrid1, 1);
+        runSearch(d, {u"Descrição"_s, u"Contendo"_s, 'M', u"bovin"_s});
+        EXPECT_EQ(gridColumn(*d.cxGrid1, 1), QStringList({u"3"_s, u"2"_s, u"1"_s}));
+        EXPECT_EQ(d.cxGrid1->currentIndex().row(), 0);
+        d.B_OK->click();
+    });
+    EXPECT_EQ(picked, QStringList({u"3"_s}));
+}
+
 TEST_F(PesquisaGlobal7ReportTest, OkOnAnEmptyListAnswersOneEmptyText) {
     dialog.parametrosPesquisa.Sql = familyStatement();
     const auto picked = openActing(dialog, [](TF_PesquisaGlobal7Report& d) {
