@@ -22,11 +22,12 @@ constexpr int toolBarHeight = 30;
 constexpr int bevelHeight = 3;
 
 // The character a key types, as the window sees it: Enter (main or keypad) is character
-// 13 unless Ctrl or Alt is held; a key that types nothing gives the null character.
+// 13, alone or with Shift; with Ctrl or Alt it is the control's own key (a new line in a
+// memo). A key that types nothing gives the null character.
 QChar typedCharacter(const QKeyEvent& event) {
-    const bool enterKey = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    if (enterKey && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return enterCharacter;
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return event.modifiers() & (Qt::ControlModifier | Qt::AltModifier) ? QChar()
+                                                                           : enterCharacter;
     return event.text().isEmpty() ? QChar() : event.text().front();
 }
 

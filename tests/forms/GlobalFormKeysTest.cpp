@@ -90,6 +90,14 @@ TEST_F(EntryWindow, EnterInAMemoMovesOnWithoutANewLine) {
     EXPECT_EQ(focused(), "grid");
 }
 
+TEST_F(EntryWindow, EnterWithCtrlOrAltIsLeftToTheControl) {
+    for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier}) {
+        focus(edA);
+        QTest::keyClick(edA, Qt::Key_Return, modifier);
+        EXPECT_EQ(focused(), "edA") << modifier;
+    }
+}
+
 TEST_F(EntryWindow, EnterInTheLastControlWrapsAsTabDoes) {
     focus(edC);
     QTest::keyClick(edC, Qt::Key_Tab);
