@@ -80,6 +80,12 @@ void TNumEdit::setShowSeparator(bool showSeparator) {
     update();
 }
 
+void TNumEdit::setZeroEmpty(bool zeroEmpty) {
+    const long double current = value();
+    m_zeroEmpty = zeroEmpty;
+    rewriteFixed(current);
+}
+
 long double TNumEdit::value() const {
     return controls::textValue(text(), separators().decimal);
 }
@@ -89,11 +95,20 @@ void TNumEdit::setValue(long double value) {
 }
 
 QString TNumEdit::unfocusedText() const {
-    return controls::fixedText(value(), m_decimals, separators(), m_showSeparator);
+    const long double current = value();
+    if (m_zeroEmpty && current == 0)
+        return QString();
+    return controls::fixedText(current, m_decimals, separators(), m_showSeparator);
+}
+
+QString TNumEdit::editText(long double value) const {
+    if (m_zeroEmpty && value == 0)
+        return QString();
+    return controls::fixedText(value, m_decimals, separators());
 }
 
 void TNumEdit::rewriteFixed(long double value) {
-    setText(controls::fixedText(value, m_decimals, separators()));
+    setText(editText(value));
     selectAllIfFocused();
     update();
 }
@@ -190,7 +205,7 @@ void TNumEdit::focusInEvent(QFocusEvent* event) {
         QLineEdit::focusInEvent(event);
         return;
     }
-    setText(controls::fixedText(value(), m_decimals, separators()));
+    setText(editText(value()));
     QLineEdit::focusInEvent(event);
     emit entered();
     selectAll();

@@ -41,6 +41,11 @@ public:
     bool showSeparator() const { return m_showSeparator; }
     void setShowSeparator(bool showSeparator);
 
+    // A code field shows nothing while its value is 0, with or without the focus: 0 stands
+    // for "no filter", and the user types over an empty box.
+    bool zeroEmpty() const { return m_zeroEmpty; }
+    void setZeroEmpty(bool zeroEmpty);
+
     long double value() const;
     void setValue(long double value);
 
@@ -73,6 +78,7 @@ private:
     void insertWithinWidth(const QString& insertion);
     bool fitsVisibleWidth(const QString& text) const;
     void rewriteFixed(long double value);
+    QString editText(long double value) const;
     void selectAllIfFocused();
     int ownLeftMargin() const;
 
@@ -80,6 +86,7 @@ private:
     long double m_maxValue = 0;
     long double m_minValue = 0;
     bool m_showSeparator = true;
+    bool m_zeroEmpty = false;
     OutOfRangeHandler m_onOutOfRange;
     // A left click that brings the focus selects all once the click itself is handled.
     bool m_selectAllAfterClick = false;

@@ -1,5 +1,6 @@
 #include "controls/NumEdit.h"
 #include "support/GuiTestApplication.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -225,6 +226,29 @@ TEST_F(NumEditWidget, ThePageBoxShowsThousandsOnlyWithoutTheFocus) {
     EXPECT_EQ(edit->unfocusedText(), QStringLiteral("1234"));
     const Ink plain = inkOf(edit);
     EXPECT_GT(grouped.last - grouped.first, plain.last - plain.first);
+}
+
+TEST_F(NumEditWidget, ACodeFieldShowsNothingAtZeroWithOrWithoutTheFocus) {
+    edit->setDecimals(0);
+    edit->setShowSeparator(false);
+    edit->setZeroEmpty(true);
+    EXPECT_EQ(edit->text(), QString());
+    enter();
+    EXPECT_EQ(edit->text(), QString());
+    testsupport::typeText(edit, QStringLiteral("12345"));
+    leave();
+    EXPECT_EQ(edit->value(), 12345);
+    EXPECT_EQ(edit->unfocusedText(), QStringLiteral("12345"));
+    enter();
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("12345"));
+    testsupport::typeText(edit, QStringLiteral("0"));
+    leave();
+    EXPECT_EQ(edit->value(), 0);
+    EXPECT_EQ(edit->unfocusedText(), QString());
+    edit->setValue(-8);
+    EXPECT_EQ(edit->unfocusedText(), QStringLiteral("-8"));
+    edit->setValue(0);
+    EXPECT_EQ(edit->text(), QString());
 }
 
 TEST_F(NumEditWidget, ALeftClickThatBringsTheFocusSelectsAll) {
