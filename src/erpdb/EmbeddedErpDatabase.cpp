@@ -1,6 +1,7 @@
 #include "EmbeddedErpDatabase.h"
 
 #include "Credentials.h"
+#include "ServerClock.h"
 #include "ServerRoutines.h"
 #include "SessionAccess.h"
 #include "SessionState.h"
@@ -70,6 +71,14 @@ public:
     void statementFinished(sqlite3* db) override {
         if (SessionState* state = SessionState::of(db))
             state->queries.finishStatement();
+    }
+
+    QString fixedDate(sqlite3* db) override {
+        SessionState* state = SessionState::of(db);
+        if (!state)
+            return {};
+        const ServerWork work(*state);
+        return serverFixedDate(db);
     }
 };
 

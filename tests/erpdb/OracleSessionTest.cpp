@@ -5,6 +5,7 @@
 #include "erpdb/Credentials.h"
 #include "erpdb/EmbeddedErpDatabase.h"
 #include "erpdb/ErpDatabase.h"
+#include "erpdb/ServerClock.h"
 #include "erpdb/Statement.h"
 
 #include "dbaccess/Driver.h"
@@ -94,6 +95,29 @@ TEST(OracleSession, TwoSessionsOnOneFileKeepTheirOwnCompany) {
     setCompany(*second, 2);
     EXPECT_EQ(firstValue(*first, getEmpresa).toDouble(), 1.0);
     EXPECT_EQ(firstValue(*second, getEmpresa).toDouble(), 2.0);
+}
+
+// A server clock set apart from the workstation's (a fixed date, as Oracle's FIXED_DATE) is
+// what later sessions read as SYSDATE, and is hidden from them; clearing it gives the server
+// its own clock back.
+TEST(OracleSession, AFixedServerDateIsEverySessionsSysdate) {
+    const ErpFixture fixture;
+    const QString sysdate = u"SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY HH24:MI:SS') FROM DUAL"_s;
+    setServerFixedDate(fixture.path(), QDateTime(QDate(2026, 12, 15), QTime(13, 0, 0)));
+    {
+        const auto session = connect(fixture, erpUser, erpPassword);
+        EXPECT_EQ(firstValue(*session, sysdate), QVariant(u"15/12/2026 13:00:00"_s));
+        session->execute(u"SET ROLE ZELTA_USER IDENTIFIED BY "_s + rolePassword, {});
+        const QString hidden = errorOf(
+            [&] { session->query(u"SELECT VALOR FROM SEGURANCA.PARAMETRO_SERVIDOR"_s, {}); });
+        EXPECT_TRUE(hidden.startsWith(u"ORA-00942"_s)) << hidden.toStdString();
+    }
+    setServerFixedDate(fixture.path(), QDateTime());
+    const auto session = connect(fixture, erpUser, erpPassword);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const QDateTime now =
+        QDateTime::fromString(firstValue(*session, sysdate).toString(), u"dd/MM/yyyy HH:mm:ss"_s);
+    EXPECT_GE(now, before.addMSecs(-before.time().msec()));
 }
 
 // The production-line list of the report window: lines of the companies the user may see,

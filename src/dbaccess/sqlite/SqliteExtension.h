@@ -24,6 +24,10 @@ public:
     virtual void statementStarting(sqlite3* db) = 0;
     // The statement has ended, its rows read or its failure raised; must not throw.
     virtual void statementFinished(sqlite3* db) = 0;
+    // The date and time ("YYYY-MM-DD HH:MM:SS") that the server answers for SYSDATE in every
+    // statement of the session, as Oracle's FIXED_DATE parameter makes it; empty for the
+    // server's own clock. Asked once, after openSession.
+    virtual QString fixedDate(sqlite3* db) = 0;
 };
 
 // The extension used by sessions opened from now on; none by default.

@@ -41,8 +41,11 @@ public:
         : m_db(openDatabaseFile(settings.database)),
           m_clock(registerOracleFunctions(m_db.get(), settings.userName)),
           m_extension(installedExtension()), m_catalog(m_db.get()), m_translations(m_catalog) {
-        if (m_extension)
-            m_extension->openSession(m_db.get(), settings);
+        if (!m_extension)
+            return;
+        m_extension->openSession(m_db.get(), settings);
+        if (const QString fixed = m_extension->fixedDate(m_db.get()); !fixed.isEmpty())
+            m_clock->fix(fixed);
     }
 
     Table query(const QString& sql, const Params& params) override {

@@ -7,7 +7,13 @@
 namespace dbaccess::sqlite {
 
 void StatementClock::start() {
-    m_text = toDbDateText(QDateTime::currentDateTime());
+    if (!m_fixed)
+        m_text = toDbDateText(QDateTime::currentDateTime());
+}
+
+void StatementClock::fix(const QString& text) {
+    m_text = text;
+    m_fixed = true;
 }
 
 } // namespace dbaccess::sqlite

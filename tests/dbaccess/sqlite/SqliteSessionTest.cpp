@@ -183,7 +183,9 @@ public:
     }
     void statementStarting(sqlite3*) override { ++statements; }
     void statementFinished(sqlite3*) override { ++finished; }
+    QString fixedDate(sqlite3*) override { return fixed; }
 
+    QString fixed;
     QStringList logins;
     QStringList roles;
     QVariantList kept;
@@ -258,6 +260,20 @@ TEST(SqliteSession, TheExtensionHearsOfEveryStatementBeforeItRuns) {
               QString());
     EXPECT_EQ(extension->statements, 4);
     EXPECT_EQ(extension->finished, 4);
+}
+
+// A server told a fixed date answers it for SYSDATE in every statement, as Oracle's FIXED_DATE.
+TEST(SqliteSession, AFixedDateIsTheServersClock) {
+    const DatabaseFile file(familias);
+    const auto extension = std::make_shared<RecordingExtension>();
+    extension->fixed = QStringLiteral("2031-02-28 23:59:59");
+    const InstalledExtension installed(extension);
+    const auto session = open(file);
+    const QString sysdate =
+        QStringLiteral("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY HH24:MI:SS') FROM DUAL");
+    for (int statement = 0; statement < 2; ++statement)
+        EXPECT_EQ(session->query(sysdate, Params()).value(0, 0).toString(),
+                  QStringLiteral("28/02/2031 23:59:59"));
 }
 
 } // namespace dbaccess::sqlite::test
