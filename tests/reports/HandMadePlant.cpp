@@ -193,3 +193,12 @@ void buildHandMadePlant(PlantBuilder& plant) {
     addOrders(plant);
     shipQuarters(plant);
 }
+
+PlantBuilder& handMadePlant() {
+    struct Built {
+        PlantBuilder builder;
+        Built() { buildHandMadePlant(builder); }
+    };
+    static Built built;
+    return built.builder;
+}

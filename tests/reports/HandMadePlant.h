@@ -35,3 +35,6 @@
 // travel on packing list 70, order 502 on 71; order 502 has no invoice. Quarter 4's shipped
 // lot carries SIF 777; shipped lot of quarter 1 is barred from MI.
 void buildHandMadePlant(PlantBuilder& plant);
+
+// The hand-made plant, built once per test program; no test changes it.
+PlantBuilder& handMadePlant();

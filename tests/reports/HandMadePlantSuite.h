@@ -7,18 +7,10 @@
 
 #include <gtest/gtest.h>
 
-// Tests that read the hand-made plant, built once per test program since no test changes it,
-// through one session of company 1 per suite.
+// Tests that read the hand-made plant through one session of company 1 per suite.
 class HandMadePlantSuite : public testing::Test {
 protected:
-    static PlantBuilder& plant() {
-        struct Built {
-            PlantBuilder builder;
-            Built() { buildHandMadePlant(builder); }
-        };
-        static Built built;
-        return built.builder;
-    }
+    static PlantBuilder& plant() { return handMadePlant(); }
     static void SetUpTestSuite() { s_connection = plant().connect().release(); }
     static void TearDownTestSuite() {
         delete s_connection;

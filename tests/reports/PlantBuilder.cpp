@@ -259,3 +259,9 @@ std::unique_ptr<dbaccess::Connection> PlantBuilder::connect(int company) const {
     connection->open();
     return connection;
 }
+
+QString PlantBuilder::connectionText(int company) const {
+    return QStringLiteral("SERVER NAME=%1\r\nUSER NAME=%2\r\nPASSWORD=%3\r\n"
+                          "DEFAULT COMPANY=%4\r\nROLE PASSWORD=%5\r\n")
+        .arg(m_path, user(), loginPassword(), QString::number(company), rolePassword());
+}

@@ -148,6 +148,9 @@ public:
 
     // A session as the module opens one: role enabled, session company set.
     std::unique_ptr<dbaccess::Connection> connect(int company = 1) const;
+    // The host's connection text for the same session.
+    QString connectionText(int company = 1) const;
+    const QString& path() const { return m_path; }
 
 private:
     using Value = std::pair<const char*, QVariant>;

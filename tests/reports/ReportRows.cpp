@@ -3,7 +3,21 @@
 #include "dbaccess/Query.h"
 #include "reports/R14Queries.h"
 
+#include <QLocale>
+
 namespace {
+
+// Rows are written with "." for decimals whatever the locale of the test program.
+class PlainNumbers {
+public:
+    PlainNumbers() { QLocale::setDefault(QLocale::c()); }
+    ~PlainNumbers() { QLocale::setDefault(m_saved); }
+    PlainNumbers(const PlainNumbers&) = delete;
+    PlainNumbers& operator=(const PlainNumbers&) = delete;
+
+private:
+    QLocale m_saved;
+};
 
 std::string shown(const dbaccess::Field& field) {
     return field.isNull() ? std::string("null") : field.asString().toStdString();
@@ -44,6 +58,7 @@ std::unique_ptr<dbaccess::Query> openPlain(dbaccess::Connection& connection,
 
 std::vector<std::string> rowsOf(dbaccess::Query& query,
                                 std::initializer_list<const char*> columns) {
+    const PlainNumbers plain;
     std::vector<std::string> rows;
     for (query.first(); !query.eof(); query.next()) {
         std::string row;
@@ -58,6 +73,7 @@ std::vector<std::string> rowsOf(dbaccess::Query& query,
 }
 
 std::vector<std::string> recordOf(dbaccess::Query& query) {
+    const PlainNumbers plain;
     std::vector<std::string> record;
     for (int i = 0; i < query.fieldCount(); ++i) {
         const dbaccess::Field field = query.field(i);

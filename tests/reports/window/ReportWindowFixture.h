@@ -1,0 +1,92 @@
+#pragma once
+
+#include "data/ModuleSession.h"
+#include "reports/HandMadePlant.h"
+#include "support/GuiTestApplication.h"
+#include "support/UserInput.h"
+
+#include "controls/NumEdit.h"
+#include "erpdb/EmbeddedErpDatabase.h"
+#include "forms/Messages.h"
+#include "lookup/C_PesquisaGlobal7.h"
+#include "lookup/C_PesquisaGlobal7Report.h"
+#include "reports/U_RMapeamentoExpedicaoQuartosV8.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+// The report window as the module opens it on a plant: the session module on the plant,
+// both lookups made on its connection, then the window, shown and active.
+class ReportWindowOn {
+public:
+    explicit ReportWindowOn(const QString& connectionText)
+        : m_session((erpdb::installEmbeddedErpDatabase(), connectionText)) {
+        F_PesquisaGlobal7 = new TF_PesquisaGlobal7(m_session.connection());
+        F_PesquisaGlobal7Report = new TF_PesquisaGlobal7Report(m_session.connection());
+        window = std::make_unique<TF_RMapeamentoExpedicaoQuartosV8>();
+    }
+    ~ReportWindowOn() {
+        window.reset();
+        delete std::exchange(F_PesquisaGlobal7Report, nullptr);
+        delete std::exchange(F_PesquisaGlobal7, nullptr);
+        testsupport::settle();
+    }
+    ReportWindowOn(const ReportWindowOn&) = delete;
+    ReportWindowOn& operator=(const ReportWindowOn&) = delete;
+
+    void show() {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        testsupport::settle();
+    }
+
+    dbaccess::Connection& connection() { return m_session.connection(); }
+
+    std::unique_ptr<TF_RMapeamentoExpedicaoQuartosV8> window;
+
+private:
+    ModuleSession m_session;
+};
+
+// Widget tests of the window on the hand-made plant, every box of the panel as it opens.
+class ReportWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        opened = std::make_unique<ReportWindowOn>(handMadePlant().connectionText());
+        opened->show();
+        w = opened->window.get();
+    }
+    void TearDown() override { opened.reset(); }
+
+    // The focus into a control, as a click would put it.
+    void focus(QWidget* control) {
+        control->setFocus(Qt::OtherFocusReason);
+        testsupport::settle();
+        ASSERT_EQ(QApplication::focusWidget(), control);
+    }
+    static std::string focused() {
+        const QWidget* control = QApplication::focusWidget();
+        return control ? control->objectName().toStdString() : "none";
+    }
+    void pressEnter() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        testsupport::settle();
+    }
+    // Types a code over the field's text and leaves it with Enter, as the user does.
+    void typeCode(TNumEdit* field, const QString& code) {
+        focus(field);
+        field->selectAll();
+        if (code.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        testsupport::typeText(field, code);
+        pressEnter();
+    }
+
+    forms::MessageTestHook messages;
+    std::unique_ptr<ReportWindowOn> opened;
+    TF_RMapeamentoExpedicaoQuartosV8* w = nullptr;
+};
