@@ -11,6 +11,7 @@ const QString connectionOption = QStringLiteral("connection");
 const QString empresaOption = QStringLiteral("empresa");
 const QString modelessOption = QStringLiteral("modeless");
 const QString moduleOption = QStringLiteral("module");
+const QString closeAfterOption = QStringLiteral("close-after");
 
 void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(
@@ -26,7 +27,11 @@ void describe(QCommandLineParser& parser) {
           QStringLiteral("N")},
          {modelessOption, QStringLiteral("Abre o relatório sem modo e espera fechar as janelas.")},
          {moduleOption, QStringLiteral("Caminho da biblioteca do módulo."),
-          QStringLiteral("CAMINHO")}});
+          QStringLiteral("CAMINHO")},
+         {closeAfterOption,
+          QStringLiteral("Fecha cada janela ou mensagem do módulo MS milissegundos depois de "
+                         "aberta e a lista na saída (verificação sem usuário)."),
+          QStringLiteral("MS")}});
 }
 
 std::optional<double> company(const QCommandLineParser& parser) {
@@ -36,6 +41,16 @@ std::optional<double> company(const QCommandLineParser& parser) {
     const double value = parser.value(empresaOption).toDouble(&ok);
     if (!ok)
         throw HostError(QStringLiteral("--empresa precisa de um número"));
+    return value;
+}
+
+std::optional<int> closeAfter(const QCommandLineParser& parser) {
+    if (!parser.isSet(closeAfterOption))
+        return std::nullopt;
+    bool ok = false;
+    const int value = parser.value(closeAfterOption).toInt(&ok);
+    if (!ok || value <= 0)
+        throw HostError(QStringLiteral("--close-after precisa de um número de milissegundos"));
     return value;
 }
 
@@ -58,6 +73,7 @@ HostArguments parseHostArguments(const QStringList& arguments, const QString& pr
             QStringLiteral("informe --connection ARQUIVO ou o texto de conexão em R14_CONNECTION"));
     wanted.empresa = company(parser);
     wanted.modeless = parser.isSet(modelessOption);
+    wanted.closeAfter = closeAfter(parser);
     wanted.modulePath =
         parser.isSet(moduleOption)
             ? parser.value(moduleOption)

@@ -9,6 +9,9 @@ struct HostArguments {
     QString connectionFile;        // empty: the text comes from R14_CONNECTION
     std::optional<double> empresa; // the company for SetEmpresa
     bool modeless = false;
+    // Closes the module's windows this many milliseconds after they show, for a check
+    // without a user.
+    std::optional<int> closeAfter;
     QString modulePath;
 };
 

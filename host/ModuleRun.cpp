@@ -3,11 +3,13 @@
 #include "ErrorOutput.h"
 #include "HostArguments.h"
 #include "ModuleExports.h"
+#include "WindowCloser.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -28,6 +30,9 @@ HostStatus useModule(const ModuleExports& exports, const HostArguments& argument
                        .toUtf8());
         return NoReport;
     }
+    std::unique_ptr<WindowCloser> closer;
+    if (arguments.closeAfter)
+        closer = std::make_unique<WindowCloser>(*arguments.closeAfter);
     exports.openReport(nullptr, !arguments.modeless);
     // A modeless window lives on in the host's event loop, as in the ERP's.
     if (arguments.modeless && anyWindowShown())

@@ -1,6 +1,6 @@
 // r14-host: loads the R14 module as the ERP does and opens its report.
 //
-//   r14-host --connection FILE [--empresa N] [--modeless] [--module PATH]
+//   r14-host --connection FILE [--empresa N] [--modeless] [--module PATH] [--close-after MS]
 
 #include "ConnectionSource.h"
 #include "ErrorOutput.h"

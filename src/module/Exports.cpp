@@ -26,6 +26,10 @@ void R14_CALL SetEmpresa(double codigo_empresa) {
     loadedModule().setEmpresa(codigo_empresa);
 }
 
+void R14_CALL Ex_F_RMapeamentoExpedicaoQuartosV8(void*, bool Modal) {
+    loadedModule().openReport(Modal);
+}
+
 void R14_CALL LibExit() {
     loadedModule().exit();
 }

@@ -12,6 +12,7 @@ namespace {
 struct HostRun {
     int status = -1;
     QString errors;
+    QString output;
 };
 
 HostRun runHost(const QStringList& arguments, const QString& connectionFromEnvironment = {}) {
@@ -25,7 +26,8 @@ HostRun runHost(const QStringList& arguments, const QString& connectionFromEnvir
     host.start(hostProgramPath(), arguments);
     if (!host.waitForFinished(60000) || host.exitStatus() != QProcess::NormalExit)
         return {};
-    return {host.exitCode(), QString::fromUtf8(host.readAllStandardError())};
+    return {host.exitCode(), QString::fromUtf8(host.readAllStandardError()),
+            QString::fromUtf8(host.readAllStandardOutput())};
 }
 
 QString connectionFile(const QString& name, const QString& text) {
@@ -38,26 +40,31 @@ struct HostCase {
     QString connectionFromEnvironment;
     int status;
     QString expectedError;
+    QString expectedOutput = {};
 };
 
-// Statuses: 1 failure, 2 wrong arguments, 3 no report entry in the module yet.
+// Statuses: 0 the report window opened and closed, 1 failure, 2 wrong arguments.
 TEST(HostProgram, ExitStatusAndMessage) {
     const DemoPlantFile& plant = DemoPlantFile::shared();
     const QString good = connectionFile(QStringLiteral("good.txt"), plant.connectionText());
     QString missingText = plant.connectionText();
     missingText.replace(plant.path(), plant.path() + QStringLiteral(".missing"));
     const QStringList connection = {QStringLiteral("--connection")};
+    const QStringList closing = {QStringLiteral("--close-after"), QStringLiteral("300")};
+    const QString reportWindow = QStringLiteral("janela: R14 - Mapeamento Expedição Quartos\n");
     const HostCase cases[] = {
-        {"session opened, company set",
-         connection + QStringList{good, QStringLiteral("--empresa"), QStringLiteral("2")},
+        {"session opened, company set, report shown modal",
+         connection + QStringList{good, QStringLiteral("--empresa"), QStringLiteral("2")} + closing,
          {},
-         3,
-         QStringLiteral("r14-host: o relatório R14 ainda não faz parte deste módulo")},
-        {"connection text from the environment",
+         0,
          {},
+         reportWindow},
+        {"connection text from the environment, report shown modeless",
+         closing + QStringList{QStringLiteral("--modeless")},
          plant.connectionText(),
-         3,
-         QStringLiteral("ainda não faz parte")},
+         0,
+         {},
+         reportWindow},
         {"wrong role password",
          connection +
              QStringList{connectionFile(QStringLiteral("wrong-role.txt"),
@@ -92,12 +99,18 @@ TEST(HostProgram, ExitStatusAndMessage) {
          {},
          2,
          QStringLiteral("--empresa precisa de um número")},
+        {"closing time not a number",
+         connection + QStringList{good, QStringLiteral("--close-after"), QStringLiteral("0")},
+         {},
+         2,
+         QStringLiteral("--close-after precisa de um número de milissegundos")},
     };
     for (const HostCase& c : cases) {
         SCOPED_TRACE(c.name);
         const HostRun run = runHost(c.arguments, c.connectionFromEnvironment);
         EXPECT_EQ(run.status, c.status);
         EXPECT_TRUE(run.errors.contains(c.expectedError)) << run.errors.toStdString();
+        EXPECT_EQ(run.output, c.expectedOutput);
         EXPECT_FALSE(run.errors.contains(DemoPlantFile::password()));
         EXPECT_FALSE(run.errors.contains(DemoPlantFile::rolePassword()));
         EXPECT_FALSE(run.errors.contains(QStringLiteral("errada-123")));

@@ -6,11 +6,15 @@
 #include "data/U_Global_Library.h"
 #include "dbaccess/DbError.h"
 #include "dbaccess/Query.h"
+#include "forms/Messages.h"
 #include "lookup/C_PesquisaGlobal7.h"
 #include "lookup/C_PesquisaGlobal7Report.h"
 #include "module/core/LoadedModule.h"
+#include "reports/U_RMapeamentoExpedicaoQuartosV8.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <optional>
@@ -190,6 +194,45 @@ TEST(ModuleApplication, TheHostsOwnIsUsedAndOutlivesTheModule) {
         EXPECT_EQ(QCoreApplication::instance(), &host);
     }
     EXPECT_EQ(QCoreApplication::instance(), &host);
+}
+
+// Each call makes a new window and remembers it; a modal one is freed once it closes, a
+// modeless one when the user closes it or, at the latest, when the module is unloaded.
+TEST(ModuleReportEntry, EachCallMakesANewWindowAndModalOnesAreFreed) {
+    using Window = TF_RMapeamentoExpedicaoQuartosV8;
+    QPointer<Window> second;
+    {
+        boundary::LoadedModule module;
+        openSession(module, plant().connectionText());
+        module.openReport(false);
+        const QPointer<Window> first = F_RMapeamentoExpedicaoQuartosV8.data();
+        module.openReport(false);
+        second = F_RMapeamentoExpedicaoQuartosV8.data();
+        ASSERT_TRUE(first && second);
+        EXPECT_NE(first, second);
+        EXPECT_TRUE(first->isVisible() && second->isVisible());
+
+        QPointer<QDialog> modal;
+        {
+            const forms::ModalTestHook hook([&](QDialog& shown) {
+                modal = &shown;
+                EXPECT_EQ(&shown, F_RMapeamentoExpedicaoQuartosV8.data());
+                EXPECT_EQ(static_cast<Window&>(shown).lblFamilia->text(),
+                          QStringLiteral("<Todas>"));
+            });
+            module.openReport(true);
+        }
+        EXPECT_TRUE(modal.isNull());
+        EXPECT_TRUE(F_RMapeamentoExpedicaoQuartosV8.isNull());
+
+        first->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(first.isNull());
+        // Left open past LibExit, it goes with the module.
+        module.exit();
+        EXPECT_FALSE(second.isNull());
+    }
+    EXPECT_TRUE(second.isNull());
 }
 
 } // namespace

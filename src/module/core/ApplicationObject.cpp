@@ -15,8 +15,15 @@ ApplicationObject::ApplicationObject() {
 }
 
 ApplicationObject::~ApplicationObject() {
+    for (const QPointer<QWidget>& window : m_windows)
+        delete window.data();
     releaseLookupDialogs();
     releaseSessionModule();
+}
+
+void ApplicationObject::adoptWindow(QWidget* window) {
+    std::erase_if(m_windows, [](const QPointer<QWidget>& held) { return held.isNull(); });
+    m_windows.emplace_back(window);
 }
 
 } // namespace boundary

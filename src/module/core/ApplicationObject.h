@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
 
 namespace boundary {
 
@@ -11,6 +14,13 @@ public:
     ApplicationObject();
     // Frees what LibExit has not freed already, before Qt deletes the other children.
     ~ApplicationObject() override;
+
+    // A window left open for the user (a modeless report); freed here at the latest, before
+    // the session it reads from.
+    void adoptWindow(QWidget* window);
+
+private:
+    std::vector<QPointer<QWidget>> m_windows;
 };
 
 } // namespace boundary

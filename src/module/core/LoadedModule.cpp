@@ -1,6 +1,7 @@
 #include "LoadedModule.h"
 
 #include "LookupDialogs.h"
+#include "ReportEntry.h"
 #include "SessionEntries.h"
 #include "SessionModule.h"
 #include "data/ShortDateFormat.h"
@@ -30,6 +31,10 @@ void LoadedModule::syncDatabase(const char* parametros) {
 
 void LoadedModule::setEmpresa(double codigo_empresa) {
     setSessionCompany(codigo_empresa);
+}
+
+void LoadedModule::openReport(bool Modal) {
+    openReportWindow(*m_applicationObject, Modal);
 }
 
 void LoadedModule::exit() {

@@ -21,6 +21,8 @@ public:
     void syncDatabase(const char* parametros);
     // SetEmpresa.
     void setEmpresa(double codigo_empresa);
+    // Ex_F_RMapeamentoExpedicaoQuartosV8.
+    void openReport(bool Modal);
     // LibExit.
     void exit();
 
