@@ -25,7 +25,8 @@ QString demoDbUsage() {
         "Builds a demo plant database at PATH (which must not exist) and writes its\n"
         "connection parameters to FILE, readable only by you. Passwords come from\n"
         "R14_DEMO_PASSWORD and R14_DEMO_ROLE_PASSWORD, or are generated at random.\n"
-        "Defaults: 30 days, 2000 head per day, seed 1, slaughter ending yesterday.\n");
+        "Defaults: 30 days, 2000 head per day, seed 1, slaughter ending today (its\n"
+        "quarters are loaded the next day).\n");
 }
 
 ParsedArguments parseDemoDbArguments(const QStringList& arguments) {

@@ -46,8 +46,10 @@ int buildPlant(const DemoDbArguments& arguments, QTextStream& out) {
     options.days = arguments.days;
     options.headPerDay = arguments.headPerDay;
     options.seed = arguments.seed;
-    options.firstDay = arguments.firstDay.isValid() ? arguments.firstDay
-                                                    : QDate::currentDate().addDays(-arguments.days);
+    // The last slaughter day is today: the report window opens on today's slaughter.
+    options.firstDay = arguments.firstDay.isValid()
+                           ? arguments.firstDay
+                           : QDate::currentDate().addDays(1 - arguments.days);
     options.password = demoSecret("R14_DEMO_PASSWORD", SecretUse::Login);
     options.rolePassword = demoSecret("R14_DEMO_ROLE_PASSWORD", SecretUse::Role);
 
