@@ -14,6 +14,9 @@ if [[ ! -f "$db" || ! -f "$connection" ]]; then
 fi
 echo "Demo database: $db"
 echo "Connection file: $connection"
+# The connection file is written once, with the plant, whose last slaughter day it dates.
+echo "Last slaughter day of the demo: $(date -r "$connection" +%d/%m/%Y)" \
+     "(untick \"Carregamento\" and press \"Visualiza\" on that day)"
 tables=(ZELTA_FIS.EMPRESA ZELTA_PCP.LINHA_PRODUCAO ZELTA_PCP.FAMILIA ZELTA_VEN.PRODUTO
         ZELTA_PEC.DESTINO_ABATE ZELTA_FIN.CLIENTE ZELTA_VEN.PEDIDO ZELTA_VEN.ROMANEIO
         ZELTA_PEC.LOTE_ABATE ZELTA_PEC.REGISTRO_ABATE ZELTA_PCP.QUARTEIO
