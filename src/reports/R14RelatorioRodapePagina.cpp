@@ -11,14 +11,19 @@ void TppRelatorioMapeamento::CriarRodapePagina() {
     band.setHeight(3704);
     Linha(band, QStringLiteral("ppLine1"), LineElement::Edge::Top,
           {0, 0, band.width(), band.height()});
+    // Printed whole: in Arial's own widths the name is 0.4 mm wider than its design box.
     Rotulo(band, QStringLiteral("ppLabel2"), QStringLiteral("PALVENOR Software"), Arial(8),
-           HAlign::Left, {0, 445, 26374, 3260});
+           HAlign::Left, {0, 445, 26374, 3260})
+        ->setAutoSize(true);
 
+    // "N/M", growing to the left of its right edge: the engine's longer "Página N de M"
+    // would run into the emission date-time from the first page on.
     auto* pagina = band.add<SystemVariable>(QStringLiteral("ppSystemVariable3"));
     pagina->setGeometry(176477, 529, 11113, 3175);
     pagina->setFont(Arial(8));
     pagina->setAlignment(HAlign::Right);
-    pagina->setVariable(SystemVariable::Variable::PageNumberOfCount);
+    pagina->setAutoSize(true);
+    pagina->setVariable(SystemVariable::Variable::PageSlashCount);
 
     ppSystemVariable1 = band.add<SystemVariable>(QStringLiteral("ppSystemVariable1"));
     ppSystemVariable1->setGeometry(148696, 445, 22013, 3260);
