@@ -36,6 +36,17 @@ const Caso casos[] = {
     {"sem-peso", [](Impressao& i) { i.colunas.PesoExpedicao = false; }},
     {"sem-horario", [](Impressao& i) { i.colunas.HorarioExpedicao = false; }},
     {"sem-conforme-para", [](Impressao& i) { i.colunas.ComformePara = false; }},
+    // A long list of destinations breaks at any character and makes its line taller, every
+    // cell of the line with it.
+    {"conforme-para-longo",
+     [](Impressao& i) {
+         i.editarLinhas = [](dbaccess::DataSet& linhas) {
+             linhas.first();
+             linhas.fieldByName(QStringLiteral("STATUS"))
+                 .setValue(QStringLiteral("UE / CHINA / RUSSIA / CHILE / HONGKONG / ARABIA "
+                                          "SAUDITA / EGITO / ISRAEL / MI"));
+         };
+     }},
     {"legenda-sem-linhas",
      [](Impressao& i) {
          i.filtroLegenda = i.filtro;

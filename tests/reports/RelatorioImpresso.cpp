@@ -80,6 +80,8 @@ reportengine::Document imprimir(dbaccess::Connection& connection, const Impressa
 
     const auto relatorio = openRelatorio(connection, impressao.filtro);
     LinhasRepetidas linhas(relatorio->table(), impressao.linhaRepetida, impressao.copias);
+    if (impressao.editarLinhas)
+        impressao.editarLinhas(linhas);
     std::unique_ptr<dbaccess::Query> legenda;
 
     const TFiltrosCabecalho filtros = filtrosDoPainel(impressao.imprimiDataEmissao);

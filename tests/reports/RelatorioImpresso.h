@@ -11,7 +11,8 @@
 
 namespace dbaccess {
 class Connection;
-}
+class DataSet;
+} // namespace dbaccess
 
 // One print job of ppRelatorio as the report window runs it: the column layouts, the run's
 // header labels and regions, the three band handlers over the panel's state, the report
@@ -27,6 +28,8 @@ struct Impressao {
     // Extra copies of one report row (-1: the last), for groups that run over several pages.
     int linhaRepetida = 0;
     int copias = 0;
+    // Local edits of the report rows before they print (the plant's rows stay as they are).
+    std::function<void(dbaccess::DataSet&)> editarLinhas;
     // The company logo; a 120 × 40 picture when not given.
     std::function<QImage()> logotipo;
 };
