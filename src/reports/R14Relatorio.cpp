@@ -17,7 +17,8 @@ TppRelatorioMapeamento::TppRelatorioMapeamento() {
     CriarDetalhe();
     CriarRodapesGrupo();
     CriarResumo();
-    CriarLegenda();
+    CriarTituloLegenda();
+    CriarLinhasLegenda();
     CriarRodapePagina();
 }
 

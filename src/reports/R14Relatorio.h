@@ -211,6 +211,7 @@ private:
     void CriarDetalhe();
     void CriarRodapesGrupo();
     void CriarResumo();
-    void CriarLegenda();
+    void CriarTituloLegenda();
+    void CriarLinhasLegenda();
     void CriarRodapePagina();
 };
