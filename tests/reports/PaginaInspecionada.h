@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-// What a reader of a printed page would object to: a text cut off by its own box (a clipped
-// text wider or taller than the box it prints in) and two texts whose printed extents cross.
-// Extents are measured with the document's fonts, as the engine measures them.
+// What a reader of a printed page would object to: a text cut off by the box it is clipped
+// to (its glyphs' ink more than 0.1 mm out of it, or its lines well below it) and two texts
+// whose ink crosses. The ink is measured with the document's fonts on the engine's
+// reference resolution.
 std::vector<std::string> textosCortados(const reportengine::Document& document, int pageIndex);
 std::vector<std::string> textosSobrepostos(const reportengine::Document& document, int pageIndex);
 
