@@ -48,6 +48,22 @@ TEST(Paginator, ReportsEachFinishedPageAndPatchesPageCountsAtTheEnd) {
     EXPECT_TRUE(only("text", dumpPage(document, 2)).last().endsWith("\"Página 3 de 3\""));
 }
 
+TEST(Paginator, PageNumbersPrintInTheWordingOfTheirVariable) {
+    ListReport fixture;
+    const std::pair<SystemVariable::Variable, QString> wordings[] = {
+        {SystemVariable::Variable::PageNumber, "2"},
+        {SystemVariable::Variable::PageNumberOfCount, "Página 2 de 3"},
+        {SystemVariable::Variable::PageSlashCount, "2/3"},
+    };
+    auto* number = static_cast<SystemVariable*>(fixture.report.pageFooter().find("page"));
+    for (const auto& [variable, text] : wordings) {
+        number->setVariable(variable);
+        RowsDataSet data = numbered(20);
+        const QStringList texts = only("text", page(2, paginated(fixture.report, data)));
+        EXPECT_TRUE(texts.last().endsWith(u'"' + text + u'"')) << texts.last().toStdString();
+    }
+}
+
 TEST(Paginator, CancelStopsTheRunKeepingTheFinishedPages) {
     ListReport fixture;
     RowsDataSet data = numbered(200);

@@ -82,9 +82,14 @@ QString printedText(const TextElement& element, const FillContext& context) {
 }
 
 QString pageNumberText(const SystemVariable& variable, int page, int pageCount) {
-    if (variable.variable() == SystemVariable::Variable::PageNumber)
+    switch (variable.variable()) {
+    case SystemVariable::Variable::PageNumber:
         return QString::number(page);
-    return QStringLiteral("Página %1 de %2").arg(page).arg(pageCount);
+    case SystemVariable::Variable::PageSlashCount:
+        return QStringLiteral("%1/%2").arg(page).arg(pageCount);
+    default:
+        return QStringLiteral("Página %1 de %2").arg(page).arg(pageCount);
+    }
 }
 
 } // namespace reportengine

@@ -1,0 +1,78 @@
+#include "R14EventosRelatorio.h"
+
+#include "R14Relatorio.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// 6.789 mm: the headings' design place, under the order line.
+constexpr double TopoTitulosSobPedido = 0.26730001;
+
+// Blanks and control characters, as the observation is trimmed before it counts as text.
+bool SoBrancos(const QString& texto) {
+    for (QChar c : texto) {
+        if (c.unicode() > u' ')
+            return false;
+    }
+    return true;
+}
+
+// The lines of a text typed with any line break.
+QStringList Linhas(const QString& texto) {
+    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
+    QStringList linhas = texto.split(quebra);
+    // A text ending in a line break has no further line.
+    if (linhas.size() > 1 && linhas.constLast().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
+QString CodigoOuNome(double codigo, const QString& textoCodigo, const QString& nome) {
+    return codigo == 0 ? nome : textoCodigo;
+}
+
+} // namespace
+
+namespace R14Relatorio {
+
+void ppRelatorioBeforePrint(TppRelatorioMapeamento& r, const QString& observacao,
+                            bool quebrarPorPedido, const std::function<QImage()>& logotipo) {
+    if (r.ppImage1->isVisible() && r.ppImage1->tag() == 0) {
+        r.ppImage1->setTag(1);
+        try {
+            r.ppImage1->setPicture(logotipo());
+        } catch (...) {
+            // The report prints without the logo.
+        }
+    }
+
+    r.ppRegionObservacao->setVisible(!SoBrancos(observacao));
+    r.ppMemoObservacao->setLines(Linhas(observacao));
+
+    r.ppGroupFooterBand3->setVisible(quebrarPorPedido);
+    r.ppRegion1->setVisible(quebrarPorPedido);
+    // Without the order line the headings stand at the top of the invoice header.
+    r.ppRegion2->setTopInches(quebrarPorPedido ? TopoTitulosSobPedido : 0);
+}
+
+void ppHeaderBand1BeforePrint(TppRelatorioMapeamento& r, const TFiltrosCabecalho& f) {
+    r.ppSystemVariable1->setVisible(f.ImprimiDataEmissao);
+    r.ppLabel3->setVisible(f.ImprimiDataEmissao);
+    r.ppLbProcedencia->setCaption(f.lblHabilitacao);
+    r.ppLbRomaneio->setCaption(CodigoOuNome(f.edRomaneio, f.edRomaneioTexto, f.lblRomaneio_ini));
+    r.ppLbPedidoRel->setCaption(CodigoOuNome(f.edtPedido, f.edtPedidoTexto, f.lblDescricaoPedido));
+    r.ppLbFamilia->setCaption(CodigoOuNome(
+        f.edtFamilia, f.edtFamiliaTexto + QStringLiteral(" - ") + f.lblFamilia, f.lblFamilia));
+}
+
+void ppSummaryBand1BeforePrint(TppRelatorioMapeamento& r, bool exibirLegenda,
+                               const std::function<bool()>& abrirLegenda) {
+    if (!exibirLegenda) {
+        r.ppSubReportLegenda->setVisible(false);
+        return;
+    }
+    r.ppSubReportLegenda->setVisible(abrirLegenda());
+}
+
+} // namespace R14Relatorio
