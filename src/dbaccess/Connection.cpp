@@ -46,4 +46,14 @@ DriverSession& Connection::session() {
     return *m_session;
 }
 
+void Connection::interrupt() {
+    if (m_session)
+        m_session->interrupt();
+}
+
+void Connection::resetInterrupt() {
+    if (m_session)
+        m_session->resetInterrupt();
+}
+
 } // namespace dbaccess

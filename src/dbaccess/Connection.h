@@ -46,6 +46,9 @@ public:
     bool isOpen() const { return bool(m_session); }
     // Throws DbError when the connection is closed.
     DriverSession& session();
+    // See DriverSession::interrupt; nothing happens while the connection is closed.
+    void interrupt();
+    void resetInterrupt();
 
 private:
     QString m_connectionName;

@@ -21,6 +21,10 @@ QString ConnectSettings::param(const QString& name) const {
     return QString();
 }
 
+QString interruptedMessage() {
+    return QStringLiteral("A consulta foi interrompida a pedido do usuário.");
+}
+
 std::unique_ptr<DriverSession> openDriverSession(const ConnectSettings& settings) {
     const QString& name = settings.database;
     if (name.startsWith(QLatin1String("sqlite:")) || QFileInfo(name).isFile())

@@ -28,7 +28,15 @@ public:
     virtual Table query(const QString& sql, const Params& params) = 0;
     // Runs any other statement or an anonymous block; returns the rows changed, if known.
     virtual qint64 execute(const QString& sql, const Params& params) = 0;
+    // Stops the statement that another thread is running on this session, and every
+    // statement started after it until resetInterrupt: each fails with DbError. Safe from any
+    // thread, whether a statement runs or not.
+    virtual void interrupt() = 0;
+    virtual void resetInterrupt() = 0;
 };
+
+// The message of a statement stopped by interrupt.
+QString interruptedMessage();
 
 // Picks the driver from the database name: an existing file or "sqlite:PATH" opens the
 // embedded database, anything else is an Oracle connect name.

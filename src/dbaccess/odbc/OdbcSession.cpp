@@ -5,6 +5,8 @@
 #include "dbaccess/DateText.h"
 #include "dbaccess/DbError.h"
 
+#include <atomic>
+#include <mutex>
 #include <vector>
 
 namespace dbaccess::odbc {
@@ -196,6 +198,7 @@ public:
 
     Table query(const QString& sql, const Params& params) override {
         OdbcHandle stmt(SQL_HANDLE_STMT, m_dbc.get());
+        const Running running(*this, stmt);
         run(stmt, sql, params);
         SQLSMALLINT columnCount = 0;
         stmt.check(SQLNumResultCols(stmt.get(), &columnCount), "descrever resultado");
@@ -204,6 +207,7 @@ public:
             columns.append(describe(stmt, c));
         Table table(columns);
         for (;;) {
+            refuseWhenInterrupted();
             const SQLRETURN fetched = SQLFetch(stmt.get());
             if (fetched == SQL_NO_DATA)
                 break;
@@ -217,13 +221,48 @@ public:
 
     qint64 execute(const QString& sql, const Params& params) override {
         OdbcHandle stmt(SQL_HANDLE_STMT, m_dbc.get());
+        const Running running(*this, stmt);
         run(stmt, sql, params);
         SQLLEN rows = 0;
         stmt.check(SQLRowCount(stmt.get(), &rows), "contar linhas");
         return rows;
     }
 
+    // The server is asked to stop the statement it runs (SQLCancel may come from another
+    // thread); the statement then fails with the server's message.
+    void interrupt() override {
+        m_interrupted = true;
+        const std::lock_guard lock(m_runningLock);
+        if (m_running)
+            SQLCancel(m_running);
+    }
+    void resetInterrupt() override { m_interrupted = false; }
+
 private:
+    // The statement being run, known to interrupt until its handle is freed.
+    class Running {
+    public:
+        Running(OdbcSession& session, const OdbcHandle& stmt) : m_session(session) {
+            session.refuseWhenInterrupted();
+            const std::lock_guard lock(session.m_runningLock);
+            session.m_running = stmt.get();
+        }
+        ~Running() {
+            const std::lock_guard lock(m_session.m_runningLock);
+            m_session.m_running = SQL_NULL_HANDLE;
+        }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        OdbcSession& m_session;
+    };
+
+    void refuseWhenInterrupted() const {
+        if (m_interrupted)
+            throw DbError(interruptedMessage());
+    }
+
     static SQLHANDLE initialised(const OdbcHandle& env) {
         env.check(SQLSetEnvAttr(env.get(), SQL_ATTR_ODBC_VERSION,
                                 reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
@@ -263,6 +302,9 @@ private:
 
     OdbcHandle m_env;
     OdbcHandle m_dbc;
+    std::atomic<bool> m_interrupted = false;
+    std::mutex m_runningLock;
+    SQLHANDLE m_running = SQL_NULL_HANDLE;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Translator.h"
 #include "dbaccess/DbError.h"
 
+#include <atomic>
 #include <sqlite3.h>
 
 namespace dbaccess::sqlite {
@@ -41,6 +42,8 @@ public:
         : m_db(openDatabaseFile(settings.database)),
           m_clock(registerOracleFunctions(m_db.get(), settings.userName)),
           m_extension(installedExtension()), m_catalog(m_db.get()), m_translations(m_catalog) {
+        // Every thousand steps of a statement SQLite asks whether to go on.
+        sqlite3_progress_handler(m_db.get(), 1000, &SqliteSession::stopWhenInterrupted, this);
         if (!m_extension)
             return;
         m_extension->openSession(m_db.get(), settings);
@@ -61,6 +64,7 @@ public:
     }
 
     qint64 execute(const QString& sql, const Params& params) override {
+        refuseWhenInterrupted();
         const Translation translation = m_translations.translate(sql);
         if (translation.kind == Translation::Kind::SetRole) {
             // A file without an extension has no roles to enable.
@@ -78,8 +82,21 @@ public:
         return translation.kind == Translation::Kind::Statement ? sqlite3_changes64(m_db.get()) : 0;
     }
 
+    void interrupt() override { m_interrupted = true; }
+    void resetInterrupt() override { m_interrupted = false; }
+
 private:
+    static int stopWhenInterrupted(void* session) {
+        return static_cast<SqliteSession*>(session)->m_interrupted ? 1 : 0;
+    }
+
+    void refuseWhenInterrupted() const {
+        if (m_interrupted)
+            throw DbError(interruptedMessage());
+    }
+
     Table run(const QString& sql, const Params& params, const QString& prefix) {
+        refuseWhenInterrupted();
         const Translation translation = m_translations.translate(sql);
         if (translation.kind != Translation::Kind::Select)
             throw DbError(QStringLiteral("The statement returns no rows; run it with execute"));
@@ -96,6 +113,7 @@ private:
     std::shared_ptr<SqliteExtension> m_extension;
     SqliteCatalog m_catalog;
     TranslationCache m_translations;
+    std::atomic<bool> m_interrupted = false;
 };
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "dbaccess/sqlite/SqliteExtension.h"
 
 #include <QThread>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <thread>
 
 namespace dbaccess::sqlite::test {
 
@@ -274,6 +276,29 @@ TEST(SqliteSession, AFixedDateIsTheServersClock) {
     for (int statement = 0; statement < 2; ++statement)
         EXPECT_EQ(session->query(sysdate, Params()).value(0, 0).toString(),
                   QStringLiteral("28/02/2031 23:59:59"));
+}
+
+// A statement that another thread interrupts stops with a clear message, as does every
+// statement started until the interrupt is reset; the session then works again.
+TEST(SqliteSession, AnInterruptStopsTheRunningStatementUntilReset) {
+    const DatabaseFile file(familias);
+    const auto session = open(file);
+    QStringList copies;
+    for (int copy = 0; copy < 25; ++copy)
+        copies << QStringLiteral("ZELTA_PCP.FAMILIA F%1").arg(copy);
+    // Four rows to the 25th power: it ends only when it is stopped.
+    const QString endless = QStringLiteral("SELECT COUNT(*) FROM ") + copies.join(u", ");
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        session->interrupt();
+    });
+    const QString stopped = errorOf([&] { session->query(endless, Params()); });
+    stopper.join();
+    EXPECT_EQ(stopped, interruptedMessage());
+    const QString one = QStringLiteral("SELECT 1 N FROM DUAL");
+    EXPECT_EQ(errorOf([&] { session->query(one, Params()); }), interruptedMessage());
+    session->resetInterrupt();
+    EXPECT_EQ(session->query(one, Params()).value(0, 0).toInt(), 1);
 }
 
 } // namespace dbaccess::sqlite::test
