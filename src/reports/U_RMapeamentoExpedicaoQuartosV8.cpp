@@ -33,6 +33,7 @@ TF_RMapeamentoExpedicaoQuartosV8::TF_RMapeamentoExpedicaoQuartosV8(QWidget* owne
     DBLookupComboBoxLinha->setListSource(&cds_LinhaProducao, QStringLiteral("ID_LINHA_PRODUCAO"),
                                          QStringLiteral("DESCRICAO"));
     connectHandlers();
+    connectBandHandlers();
 }
 
 TF_RMapeamentoExpedicaoQuartosV8::~TF_RMapeamentoExpedicaoQuartosV8() = default;
@@ -163,10 +164,4 @@ void TF_RMapeamentoExpedicaoQuartosV8::ckbQuebrarPorPedidoClick(QObject* /*Sende
     }
     edtPedido->setEnabled(quebrar);
     spbBuscaPedidos->setEnabled(quebrar);
-}
-
-void TF_RMapeamentoExpedicaoQuartosV8::B_VisualizaClick(QObject* Sender) {
-    TCF_Print_Form7::B_VisualizaClick(Sender);
-    forms::showInformation(this, QStringLiteral("O relatório ainda não está disponível nesta "
-                                                "versão do módulo."));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "R14Relatorio.h"
 #include "dbaccess/ClientDataSet.h"
 #include "dbaccess/Query.h"
 #include "forms/C_Print_Form7.h"
@@ -15,6 +16,11 @@ class TDBLookupComboBox;
 class TMemo;
 class TNumEdit;
 class TRadioGroup;
+
+namespace reportengine {
+struct Document;
+struct PaginateOptions;
+} // namespace reportengine
 
 // "R14 - Mapeamento Expedição Quartos": the filters of the quarters shipment map, each code
 // checked against the database when its field is left (or picked in a lookup), and the
@@ -85,6 +91,9 @@ public:
     // Whether the company's parameters ask for the emission date in the page footer.
     bool ImprimiDataEmissao = false;
 
+    // The report, ppRelatorio, with the elements that the run and the handlers change.
+    TppRelatorioMapeamento Relatorio;
+
     // Shows the window: modal only when the server's clock agrees with this computer's
     // within three hours (a warning otherwise), modeless at once.
     void Exibir(bool Modal);
@@ -108,6 +117,16 @@ public:
     void SpeedButton1Click(QObject* Sender);
     // The report run, for both tool-bar buttons; Sender tells preview from print.
     void B_VisualizaClick(QObject* Sender) override;
+    // The run up to its output: the filters checked and bound, the layouts set, the report
+    // data open and the emission-date setting read. Ends in a silent abort after telling the
+    // user why it stops (inverted dates, no data, a cancel).
+    void PrepararRelatorio();
+    // The pages of the prepared report, the band handlers run on this window's thread.
+    reportengine::Document GerarPaginas(const reportengine::PaginateOptions& options);
+
+    void ppRelatorioBeforePrint(QObject* Sender);
+    void ppHeaderBand1BeforePrint(QObject* Sender);
+    void ppSummaryBand1BeforePrint(QObject* Sender);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -121,6 +140,16 @@ private:
     void connectHandlers();
     void HabilitaDataAbate(bool Habilitar);
     void HabilitaDataCarregamento(bool Habilitar);
+    void AjustarColunasDetalhe();
+    void AjustarColunasLegenda();
+    void connectBandHandlers();
+    void lerReferenciaRastreabilidade();
+    void conferirDatasDeAbate();
+    void restaurarConsultas();
+    void vincularFiltros();
+    void abrirDadosDoRelatorio();
+    void lerDataEmissao();
+    void imprimir(QObject* Sender);
     // The filter lookup on `sql`; the code picked goes into `field`, whose check then runs.
     using ExitCheck = void (TF_RMapeamentoExpedicaoQuartosV8::*)(QObject*);
     void pickCode(TNumEdit& field, const QString& sql, ExitCheck exitCheck);

@@ -18,6 +18,13 @@
 #include <memory>
 #include <string>
 
+// A window made active again after a dialog over it closed, as the desktop makes it.
+inline void activateAgain(QWidget* window) {
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    testsupport::settle();
+}
+
 // The report window as the module opens it on a plant: the session module on the plant,
 // both lookups made on its connection, then the window, shown and active.
 class ReportWindowOn {

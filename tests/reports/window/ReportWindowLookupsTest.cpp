@@ -25,11 +25,8 @@ std::vector<QString> withLookups(const Answer& answer, const std::function<void(
     QWidget* window = QApplication::activeWindow();
     act();
     testsupport::settle();
-    if (window) {
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        testsupport::settle();
-    }
+    if (window)
+        activateAgain(window);
     return hook.dialogs();
 }
 

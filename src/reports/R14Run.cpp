@@ -1,0 +1,198 @@
+// The report run behind both tool-bar buttons: the filters become the bound report and
+// legend queries, the layouts follow the display boxes, the report data is read, and the
+// report goes to the preview or to the printer.
+
+#include "U_RMapeamentoExpedicaoQuartosV8.h"
+
+#include "R14Queries.h"
+#include "R14RunBinding.h"
+#include "controls/DBLookupComboBox.h"
+#include "controls/DateEdit.h"
+#include "controls/NumEdit.h"
+#include "controls/RadioGroup.h"
+#include "data/SharedRoutines.h"
+#include "data/ShortDateFormat.h"
+#include "data/U_Global_Library.h"
+#include "dbaccess/Connection.h"
+#include "forms/BackgroundWork.h"
+#include "forms/Messages.h"
+#include "forms/SilentAbort.h"
+#include "reportengine/layout/Paginator.h"
+#include "reportengine/output/PrintDialog.h"
+#include "reportengine/viewer/OwnerThreadCall.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <atomic>
+
+void TF_RMapeamentoExpedicaoQuartosV8::B_VisualizaClick(QObject* Sender) {
+    TCF_Print_Form7::B_VisualizaClick(Sender);
+    PrepararRelatorio();
+    if (Sender == B_Visualiza)
+        Preview(Sender, Relatorio.ppRelatorio, cds_Relatorio);
+    if (Sender == B_Imprime)
+        imprimir(Sender);
+}
+
+void TF_RMapeamentoExpedicaoQuartosV8::PrepararRelatorio() {
+    lerReferenciaRastreabilidade();
+    conferirDatasDeAbate();
+    restaurarConsultas();
+    AjustarColunasDetalhe();
+    if (CkB_ExibirLegenda->isChecked())
+        AjustarColunasLegenda();
+    vincularFiltros();
+    abrirDadosDoRelatorio();
+    if (cds_Relatorio.isEmpty()) {
+        forms::showInformation(
+            this, QStringLiteral("Não foi encontrado dados para a impressão do relatório!"));
+        forms::abortSilently();
+    }
+    lerDataEmissao();
+}
+
+reportengine::Document
+TF_RMapeamentoExpedicaoQuartosV8::GerarPaginas(const reportengine::PaginateOptions& options) {
+    return reportengine::paginate(Relatorio.ppRelatorio, cds_Relatorio, options);
+}
+
+// A family whose traceability reference is missing cannot be told apart in the report's
+// groups: the user is told which family, instead of a bare conversion error.
+void TF_RMapeamentoExpedicaoQuartosV8::lerReferenciaRastreabilidade() {
+    const double familia = double(edtFamilia->value());
+    if (familia == 0) {
+        referencia_rastreabilidade = 0;
+        return;
+    }
+    const QVariant referencia = BuscaValor(QStringLiteral("zelta_pcp.familia"),
+                                           QStringLiteral("referencia_rastreabilidade"),
+                                           QStringLiteral("codigo_familia"), QString(), familia);
+    if (referencia.isNull())
+        return;
+    bool inteiro = false;
+    const int valor = referencia.toString().toInt(&inteiro);
+    if (!inteiro) {
+        forms::showError(
+            this, QStringLiteral("A família %1 não tem a referência de rastreabilidade "
+                                 "(traseiro, dianteiro ou ponta de agulha) no cadastro; "
+                                 "informe-a no cadastro de famílias ou escolha outra família.")
+                      .arg(edtFamilia->unfocusedText()));
+        forms::abortSilently();
+    }
+    referencia_rastreabilidade = valor;
+}
+
+void TF_RMapeamentoExpedicaoQuartosV8::conferirDatasDeAbate() {
+    if (!cbFiltrarDataAbate->isChecked() ||
+        cxDateEditDataAbate->date() <= cxDateEditDataAbateFinal->date())
+        return;
+    forms::showPlain(this,
+                     QStringLiteral("Data de Abate Final maior do que a Data Abate Inicial !"));
+    cxDateEditDataAbate->setFocus();
+    forms::abortSilently();
+}
+
+// Each run starts from the texts as designed, every marker a comment again.
+void TF_RMapeamentoExpedicaoQuartosV8::restaurarConsultas() {
+    for (auto [query, texto] :
+         {std::pair{&Q_Relatorio, &SQL_QRelatorio}, std::pair{&Q_Legenda, &SQL_QLegenda}}) {
+        query->close();
+        query->clearSql();
+        query->params().clear();
+        query->setText(*texto);
+    }
+    cds_Relatorio.close();
+    cdsLegenda.close();
+}
+
+void TF_RMapeamentoExpedicaoQuartosV8::vincularFiltros() {
+    TFiltroMapeamento filtro;
+    filtro.IdLinhaProducao = DBLookupComboBoxLinha->keyValue().toDouble();
+    filtro.ReferenciaRastreabilidade = referencia_rastreabilidade;
+    filtro.IdDestinoAbate = double(edtHabilitacao->value());
+    filtro.Ordenacao = RdGOrdenacao->itemIndex();
+    filtro.CodigoSif = EdtSIF->text();
+    filtro.ExibirCamara = ckbExibirCamara->isChecked();
+    filtro.SequencialPedido = double(edtPedido->value());
+    filtro.QuebrarPorPedido = ckbQuebrarPorPedido->isChecked();
+    filtro.PesoFinalExpedicao =
+        ValorConfig(QStringLiteral("GERAR_ESTOQUE_ABATE")).toString() == QStringLiteral("P") ? 1
+                                                                                             : 0;
+    if (cbFiltrarDataAbate->isChecked())
+        filtro.DataAbate = {cxDateEditDataAbate->date(), cxDateEditDataAbateFinal->date()};
+    if (cbFiltrarDataCarregamento->isChecked())
+        filtro.DataCarregamento = {cxDtCarregamentoInicial->dateTime(),
+                                   cxDtCarregamentoFinal->dateTime()};
+    filtro.SequencialRomaneio = double(edRomaneio->value());
+    PrepararQRelatorio(Q_Relatorio, filtro);
+    PrepararQLegenda(Q_Legenda, filtro);
+
+    // The page header shows the ranges applied; an unticked loading range keeps its last text.
+    const QString formato = data::shortDateFormat();
+    Relatorio.ppLabelDataInicial->setCaption(
+        filtro.DataAbate ? filtro.DataAbate->first.toString(formato) : QString());
+    Relatorio.ppLabelDataFinal->setCaption(
+        filtro.DataAbate ? filtro.DataAbate->second.toString(formato) : QString());
+    if (filtro.DataCarregamento)
+        Relatorio.ppLblCarregaIniFimRel->setCaption(cxDtCarregamentoInicial->text() +
+                                                    QStringLiteral(" a ") +
+                                                    cxDtCarregamentoFinal->text());
+    Relatorio.ppRegionDataAbate->setVisible(filtro.DataAbate.has_value());
+    Relatorio.ppRegionDataCarregamento->setVisible(filtro.DataCarregamento.has_value());
+}
+
+// A month of shipments takes a while: the query runs beside the window, which says so and
+// lets the user stop it. A stopped or failed query leaves no data open.
+void TF_RMapeamentoExpedicaoQuartosV8::abrirDadosDoRelatorio() {
+    for (dbaccess::DataSet* dados : std::initializer_list<dbaccess::DataSet*>{
+             &Q_Relatorio, &Q_Legenda, &cds_Relatorio, &cdsLegenda})
+        dados->close();
+    dbaccess::Connection& conexao = Q_Relatorio.connection();
+    conexao.resetInterrupt();
+    try {
+        forms::runInBackground(
+            this, QStringLiteral("Consultando os dados do relatório..."),
+            [this](const forms::ProgressText&) { cds_Relatorio.open(); },
+            [&conexao] { conexao.interrupt(); });
+    } catch (...) {
+        cds_Relatorio.close();
+        conexao.resetInterrupt();
+        throw;
+    }
+}
+
+void TF_RMapeamentoExpedicaoQuartosV8::lerDataEmissao() {
+    dbaccess::Query parametros(data::moduleConnection());
+    parametros.setSql(R14Queries::DataEmissaoRelatorio());
+    parametros.paramByName(QStringLiteral("CODIGO_EMPRESA"))
+        .setAsFloat(cds_LinhaProducao.fieldByName(QStringLiteral("codigo_empresa")).asFloat());
+    parametros.open();
+    ImprimiDataEmissao =
+        !parametros.isEmpty() &&
+        parametros.fieldByName(QStringLiteral("DATA_EMISSAO_RELATORIO")).asFloat() == 1;
+}
+
+// The pages are made beside the window, which says how far it has got and lets the user
+// stop; the band handlers still run here, where the panel and the connection live.
+void TF_RMapeamentoExpedicaoQuartosV8::imprimir(QObject* /*Sender*/) {
+    std::atomic<bool> parar = false;
+    reportengine::Document paginas;
+    forms::runInBackground(
+        this, QStringLiteral("Gerando as páginas do relatório..."),
+        [&](const forms::ProgressText& diga) {
+            reportengine::PaginateOptions options;
+            options.cancel = &parar;
+            options.progress = [&diga](int feitas, int total) {
+                diga(QStringLiteral("Gerando as páginas do relatório: %1 de %2 linhas")
+                         .arg(feitas)
+                         .arg(total));
+            };
+            options.eventRunner = [this, &parar](const std::function<void()>& evento) {
+                reportengine::callOnOwnerThread(this, evento, parar);
+            };
+            paginas = GerarPaginas(options);
+        },
+        [&parar] { parar = true; });
+    reportengine::printWithDialog(this, paginas, 1);
+}
