@@ -9,8 +9,7 @@ namespace {
 
 // Numbers as the workstation prints them: no thousands separator, the locale's decimal
 // separator, no trailing zeros.
-QString numberText(double value) {
-    QLocale locale;
+QString numberText(double value, QLocale locale) {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     if (std::floor(value) == value && std::fabs(value) < 1e15)
         return locale.toString(qint64(value));
@@ -26,7 +25,7 @@ QString dateTimeText(const QDateTime& value) {
 
 } // namespace
 
-QString cellText(const Table& table, int row, int column) {
+QString cellText(const Table& table, int row, int column, const QLocale& locale) {
     if (row < 0 || row >= table.rowCount() || table.isNull(row, column))
         return QString();
     const QVariant value = table.value(row, column);
@@ -34,7 +33,7 @@ QString cellText(const Table& table, int row, int column) {
     case DataType::Integer:
         return QString::number(value.toLongLong());
     case DataType::Float:
-        return numberText(value.toDouble());
+        return numberText(value.toDouble(), locale);
     case DataType::Date:
     case DataType::DateTime:
         return dateTimeText(value.toDateTime());

@@ -6,6 +6,7 @@
 
 #include "ResultText.h"
 #include "StatementParams.h"
+#include "data/ConnectionFile.h"
 #include "data/ConnectionParams.h"
 #include "data/SessionSetUp.h"
 #include "dbaccess/Connection.h"
@@ -15,19 +16,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
 
 namespace {
-
-QString readConnectionText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw UsageError(QStringLiteral("não foi possível ler o arquivo de conexão \"%1\": %2")
-                             .arg(path, file.errorString()));
-    return QString::fromUtf8(file.readAll());
-}
 
 // Leading comments and hints do not decide what a statement is.
 bool isSelect(const QString& statement) {
@@ -50,7 +42,7 @@ int run(const QCommandLineParser& parser) {
     erpdb::installEmbeddedErpDatabase();
     dbaccess::Connection connection;
     data::applyConnectionText(connection,
-                              readConnectionText(parser.value(QStringLiteral("connection"))));
+                              data::readConnectionFile(parser.value(QStringLiteral("connection"))));
     connection.setAfterConnect(data::setUpSession);
     connection.open();
 
@@ -95,5 +87,9 @@ int main(int argc, char* argv[]) {
     } catch (const dbaccess::DbError& error) {
         write(stderr, QStringLiteral("r14-sql: %1\n").arg(error.message()));
         return 1;
+    } catch (const std::runtime_error& error) {
+        // A connection file that cannot be read is a wrong argument.
+        write(stderr, QStringLiteral("r14-sql: %1\n").arg(QString::fromStdString(error.what())));
+        return 2;
     }
 }
