@@ -11,6 +11,7 @@
 #include "ModuleRun.h"
 
 #include <QApplication>
+#include <QLocale>
 
 namespace {
 
@@ -25,6 +26,10 @@ HostStatus run(const HostArguments& arguments) {
 int main(int argc, char* argv[]) {
     // The ERP's own user interface: the module finds this application and uses it.
     QApplication application(argc, argv);
+    // A machine without a locale of its own prints numbers and dates as the plant's
+    // workstations do, in Brazilian Portuguese.
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     HostArguments arguments;
     try {
         arguments = parseHostArguments(application.arguments(), application.applicationDirPath());

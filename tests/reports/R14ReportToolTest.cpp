@@ -1,0 +1,202 @@
+// r14-report run as the shipping office runs it, on the hand-made plant.
+
+#include "HandMadePlant.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class R14ReportTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile file(dir.filePath(u"conexao.txt"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(handMadePlant().connectionText().toUtf8());
+        connection = file.fileName();
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Every quarter of line 10, whatever the day: the plant's dates are long past.
+    static QStringList everyQuarter() {
+        return {u"--line"_s, u"10"_s, u"--no-slaughter-filter"_s, u"--no-loading-filter"_s};
+    }
+
+    ToolRun r14Report(const QStringList& arguments) const {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // A machine without a locale of its own: the plant's Brazilian Portuguese.
+        environment.insert(u"LC_ALL"_s, u"C"_s);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(R14_BIN_DIR "/r14-report"),
+                      QStringList{u"--connection"_s, connection} + arguments);
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+            return {};
+        const ToolRun run{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                          QString::fromUtf8(process.readAllStandardError())};
+        EXPECT_FALSE(run.out.contains(u"login-de-teste"_s) ||
+                     run.err.contains(u"login-de-teste"_s));
+        EXPECT_FALSE(run.out.contains(u"funcao-de-teste"_s) ||
+                     run.err.contains(u"funcao-de-teste"_s));
+        return run;
+    }
+
+    // What is in the folder besides the connection file.
+    QStringList written() const {
+        QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        files.removeAll(u"conexao.txt"_s);
+        return files;
+    }
+
+    QTemporaryDir dir;
+    QString connection;
+};
+
+QString pdfText(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+TEST_F(R14ReportTool, WritesThePdfWithTheRowsAndTotals) {
+    const ToolRun run = r14Report(everyQuarter() + QStringList{u"--out"_s, path(u"mapa.pdf"_s)});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(written(), QStringList{u"mapa.pdf"_s});
+    const QString text = pdfText(path(u"mapa.pdf"_s));
+    for (const QString& expected :
+         {u"Mapeamento Expedição Quartos"_s, u"(10) Desossa Matriz"_s, u"Traseiro"_s,
+          u"Ponta de Agulha"_s, u"Dianteiro"_s, u"DIA-0001"_s, u"BR104"_s,
+          u"Cliente: 2 - Mercado Bom Preço"_s, u"96,000"_s, u"20,400"_s, u"PALVENOR Software"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    // Nine quarters, 745.4 kg of entry-lot weight in all.
+    EXPECT_TRUE(text.contains(QRegularExpression(u"Total Geral\\s+9\\s+Peças"_s)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"745,400"_s));
+}
+
+TEST_F(R14ReportTool, WritesTheRowsForASpreadsheet) {
+    const ToolRun run = r14Report(
+        everyQuarter() + QStringList{u"--out"_s, path(u"mapa.csv"_s), u"--format"_s, u"csv"_s});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QFile csv(path(u"mapa.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 10);
+    const QStringList header = lines[0].split(u';');
+    EXPECT_EQ(header.size(), 32);
+    EXPECT_EQ(header.first(), u"NUMERO_PEDIDO"_s);
+    EXPECT_EQ(header.last(), u"ORDEM"_s);
+    const int peso = int(header.indexOf(u"PESO"_s));
+    QStringList pesos;
+    for (const QString& line : lines.mid(1))
+        pesos << line.split(u';').value(peso);
+    EXPECT_TRUE(pesos.contains(u"96"_s) && pesos.contains(u"20,4"_s))
+        << pesos.join(u' ').toStdString();
+}
+
+TEST_F(R14ReportTool, WritesPageImagesAndPageDumps) {
+    ToolRun run = r14Report(
+        everyQuarter() + QStringList{u"--out"_s, path(u"pagina.png"_s), u"--format"_s, u"png"_s});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage first(path(u"pagina-1.png"_s));
+    // A4 at 150 dpi, a part of a pixel at the edge counting as a pixel.
+    EXPECT_EQ(first.size(), QSize(1241, 1754));
+    EXPECT_FALSE(QFileInfo::exists(path(u"pagina.png"_s)));
+
+    run = r14Report(everyQuarter() + QStringList{u"--out"_s, path(u"paginas.txt"_s), u"--format"_s,
+                                                 u"dump"_s, u"--hide"_s, u"weight,legend"_s});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QFile dump(path(u"paginas.txt"_s));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(dump.readAll());
+    EXPECT_TRUE(text.startsWith(u"p1 "_s));
+    EXPECT_TRUE(text.contains(u"\"Câmara\""_s));
+    EXPECT_FALSE(text.contains(u"\"Peso (kg)\""_s));
+    EXPECT_FALSE(text.contains(u"\"Legenda\""_s));
+}
+
+// Each way a run can end without a report, with its status and message, and no file left.
+TEST_F(R14ReportTool, RefusesWhatTheWindowRefusesAndWritesNothing) {
+    const QString out = path(u"mapa.pdf"_s);
+    const struct {
+        const char* name;
+        QStringList arguments;
+        int status;
+        QString message;
+    } cases[] = {
+        {"no data with the window's own dates",
+         {u"--out"_s, out},
+         4,
+         u"Não foi encontrado dados para a impressão do relatório!"_s},
+        {"an unknown family", everyQuarter() + QStringList{u"--out"_s, out, u"--family"_s, u"99"_s},
+         2, u"Família de Rendimento não encontrada no Sistema!"_s},
+        {"an unknown qualification",
+         everyQuarter() + QStringList{u"--out"_s, out, u"--qualification"_s, u"9"_s}, 2,
+         u"Habilitação não encontrada!"_s},
+        {"an unknown order", everyQuarter() + QStringList{u"--out"_s, out, u"--order"_s, u"9"_s}, 2,
+         u"Pedido não encontrado!"_s},
+        {"an unknown packing list",
+         everyQuarter() + QStringList{u"--out"_s, out, u"--packing-list"_s, u"99"_s}, 2,
+         u"Romaneio 99 não encontrado!"_s},
+        {"a line the session does not see", QStringList{u"--out"_s, out, u"--line"_s, u"30"_s}, 2,
+         u"A linha de produção 30 não está entre as linhas"_s},
+        {"slaughter dates the wrong way round",
+         QStringList{u"--out"_s, out, u"--slaughter-from"_s, u"2026-03-03"_s, u"--slaughter-to"_s,
+                     u"2026-03-01"_s},
+         2, u"Data de Abate Final maior do que a Data Abate Inicial !"_s},
+        {"a format it does not write",
+         {u"--out"_s, out, u"--format"_s, u"xls"_s},
+         2,
+         u"--format deve ser pdf, png, dump ou csv"_s},
+        {"half a slaughter range",
+         {u"--out"_s, out, u"--slaughter-from"_s, u"2026-03-01"_s},
+         2,
+         u"informe --slaughter-from e --slaughter-to juntos"_s},
+        {"an order without the order break",
+         {u"--out"_s, out, u"--order"_s, u"500"_s, u"--no-order-break"_s},
+         2,
+         u"--order só filtra com a quebra por pedido"_s},
+        {"a folder that does not exist",
+         everyQuarter() + QStringList{u"--out"_s, path(u"nenhuma/mapa.pdf"_s)}, 1,
+         u"não foi possível gravar"_s},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = r14Report(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.name;
+        EXPECT_TRUE(run.err.contains(c.message)) << c.name << ": " << run.err.toStdString();
+        EXPECT_TRUE(written().isEmpty()) << c.name << ": " << written().join(u' ').toStdString();
+    }
+}
+
+TEST_F(R14ReportTool, AConnectionFileThatIsNotAFileIsRefused) {
+    for (const QString& notAFile : {u"/dev/zero"_s, dir.path(), path(u"ausente.txt"_s)}) {
+        QProcess process;
+        process.start(QStringLiteral(R14_BIN_DIR "/r14-report"),
+                      {u"--connection"_s, notAFile, u"--out"_s, path(u"mapa.pdf"_s)});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 1) << notAFile.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError())
+                        .contains(u"não foi possível ler o arquivo de conexão"_s));
+    }
+    EXPECT_TRUE(written().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// r14-report: the quarters shipment map without a desktop, made by the report window's own
+// code on an offscreen screen.
+//
+//   r14-report --connection FILE --out PATH [--format pdf|png|dump|csv] [filters...]
+
+#include "PanelSettings.h"
+#include "ReportArguments.h"
+#include "ReportFiles.h"
+
+#include "data/ConnectionFile.h"
+#include "forms/Messages.h"
+#include "forms/SilentAbort.h"
+#include "module/core/LoadedModule.h"
+#include "module/core/SessionEntries.h"
+#include "reportengine/layout/Paginator.h"
+#include "reports/U_RMapeamentoExpedicaoQuartosV8.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+enum Status { Written = 0, Failed = 1, BadArguments = 2, NoData = 4 };
+
+void printError(const QString& message) {
+    const QByteArray line = QByteArrayLiteral("r14-report: ") + message.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+}
+
+QString connectionText(const ReportRequest& request) {
+    if (request.connectionFile.isEmpty())
+        return QString::fromUtf8(qgetenv("R14_CONNECTION"));
+    return data::readConnectionFile(request.connectionFile);
+}
+
+// Why the run stopped, as its last message said it: no data, dates given the wrong way
+// round, or something the user has to see to.
+Status stopStatus(const forms::MessageTestHook& messages) {
+    if (messages.requests().empty())
+        return Failed;
+    const QString& said = messages.requests().back().text;
+    printError(said);
+    if (said == QStringLiteral("Não foi encontrado dados para a impressão do relatório!"))
+        return NoData;
+    if (said == QStringLiteral("Data de Abate Final maior do que a Data Abate Inicial !"))
+        return BadArguments;
+    return Failed;
+}
+
+void write(TF_RMapeamentoExpedicaoQuartosV8& window, const ReportRequest& request) {
+    if (request.format == ReportFormat::Csv) {
+        writeCsv(window.cds_Relatorio, request.out);
+        return;
+    }
+    const reportengine::Document pages = window.GerarPaginas({});
+    switch (request.format) {
+    case ReportFormat::Pdf:
+        writePdf(pages, request.out);
+        break;
+    case ReportFormat::Png:
+        writePngPages(pages, request.out);
+        break;
+    case ReportFormat::Dump:
+        writeDump(pages, request.out);
+        break;
+    case ReportFormat::Csv:
+        break;
+    }
+}
+
+Status run(const ReportRequest& request) {
+    const QString text = connectionText(request);
+    boundary::LoadedModule module;
+    // Nobody is at the screen: every message the window gives is kept and answered OK.
+    const forms::MessageTestHook messages;
+    boundary::connectSession(text);
+    if (request.empresa)
+        boundary::setSessionCompany(*request.empresa);
+    TF_RMapeamentoExpedicaoQuartosV8 window;
+    window.show();
+    QCoreApplication::processEvents();
+    fillPanel(window, request, messages);
+    try {
+        window.PrepararRelatorio();
+    } catch (const forms::SilentAbort&) {
+        return stopStatus(messages);
+    }
+    write(window, request);
+    return Written;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The report is drawn without a desktop, whatever the session has.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    // A machine without a locale of its own prints numbers and dates as the plant's
+    // workstations do, in Brazilian Portuguese.
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ReportRequest request;
+    try {
+        const ParsedRequest parsed = parseReportArguments(application.arguments());
+        if (!parsed.request) {
+            std::fputs(parsed.help.toUtf8().constData(), stdout);
+            return Written;
+        }
+        request = *parsed.request;
+    } catch (const UsageError& error) {
+        printError(QString::fromUtf8(error.what()) +
+                   QStringLiteral("\n(r14-report --help mostra as opções)"));
+        return BadArguments;
+    }
+    try {
+        return run(request);
+    } catch (const UsageError& error) {
+        printError(QString::fromUtf8(error.what()));
+        return BadArguments;
+    } catch (const std::exception& error) {
+        printError(QString::fromUtf8(error.what()));
+        return Failed;
+    }
+}
