@@ -19,14 +19,15 @@ class PageThumbnailsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::requireApplication();
-        m_window.resize(700, 500);
-        auto* row = new QHBoxLayout(&m_window);
-        m_viewer = new PageViewer(&m_window);
-        m_strip = new PageThumbnails(m_viewer, &m_window);
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(700, 500);
+        auto* row = new QHBoxLayout(m_window.get());
+        m_viewer = new PageViewer(m_window.get());
+        m_strip = new PageThumbnails(m_viewer, m_window.get());
         row->addWidget(m_strip);
         row->addWidget(m_viewer, 1);
-        m_window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
     // What the strip shows now, as the reader sees it.
@@ -47,7 +48,7 @@ protected:
         return m_strip->viewport()->rect().contains(m_strip->pictureRect(page));
     }
 
-    QWidget m_window;
+    std::unique_ptr<QWidget> m_window;
     PageViewer* m_viewer = nullptr;
     PageThumbnails* m_strip = nullptr;
 };
