@@ -22,8 +22,8 @@ class RasterDevice;
 class PageThumbnails : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    static constexpr int PictureWidth = 100; // pixels, whatever the paper
-    static constexpr int Gap = 12;           // pixels between two thumbnails and at the sides
+    static constexpr int PictureWidth = 90; // pixels, whatever the paper
+    static constexpr int Gap = 10;           // pixels between two thumbnails and at the sides
     static constexpr int MarkWidth = 3;      // pixels of the frame around the viewer's page
     static constexpr qsizetype PictureBytes = 4 << 20;
 
