@@ -19,10 +19,10 @@ const QImage& PageImageCache::store(int page, QImage image) {
     m_images.emplace_front(page, std::move(image));
     // The images that still fit, newest first; the rest go.
     auto kept = std::next(m_images.begin());
-    while (kept != m_images.end() && m_bytes + kept->second.sizeInBytes() <= m_budget) {
+    for (int count = 1; kept != m_images.end() && count < m_maxImages &&
+                        m_bytes + kept->second.sizeInBytes() <= m_budget;
+         ++count, ++kept)
         m_bytes += kept->second.sizeInBytes();
-        ++kept;
-    }
     m_images.erase(kept, m_images.end());
     return m_images.front().second;
 }

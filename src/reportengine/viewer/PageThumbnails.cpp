@@ -55,7 +55,7 @@ void PageThumbnails::useViewerDocument() {
     if (m_document) {
         const qreal paperInches = m_document->pageWidth / MicrometresPerInch;
         const int dpi = qCeil(Oversampling * PictureWidth / qMax(paperInches, 0.01));
-        m_raster = std::make_unique<RasterDevice>(*m_document, dpi);
+        m_raster = std::make_unique<RasterDevice>(*m_document, dpi, ShapedLinesPerFont);
     }
     relayout();
     markPage(m_viewer ? m_viewer->absolutePageNumber() : 0);
@@ -63,8 +63,13 @@ void PageThumbnails::useViewerDocument() {
 }
 
 void PageThumbnails::pageCountChanged() {
+    const int before = m_laidOut;
     relayout();
-    viewport()->update();
+    // Thousands of pages arrive while the reader looks at the first: the strip is drawn
+    // again only when a new one comes into sight.
+    const int top = verticalScrollBar()->value();
+    if (layout().pagesInSight(top, viewport()->height(), pageCount()).last > before)
+        viewport()->update();
 }
 
 void PageThumbnails::markPage(int page) {
@@ -88,7 +93,8 @@ ThumbnailLayout PageThumbnails::layout() const {
 }
 
 void PageThumbnails::relayout() {
-    const int content = layout().contentHeight(pageCount());
+    m_laidOut = pageCount();
+    const int content = layout().contentHeight(m_laidOut);
     QScrollBar* vertical = verticalScrollBar();
     vertical->setRange(0, qMax(0, content - viewport()->height()));
     vertical->setPageStep(viewport()->height());

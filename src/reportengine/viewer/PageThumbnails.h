@@ -23,9 +23,12 @@ class PageThumbnails : public QAbstractScrollArea {
     Q_OBJECT
 public:
     static constexpr int PictureWidth = 90; // pixels, whatever the paper
-    static constexpr int Gap = 10;           // pixels between two thumbnails and at the sides
-    static constexpr int MarkWidth = 3;      // pixels of the frame around the viewer's page
+    static constexpr int Gap = 10;          // pixels between two thumbnails and at the sides
+    static constexpr int MarkWidth = 3;     // pixels of the frame around the viewer's page
     static constexpr qsizetype PictureBytes = 4 << 20;
+    // Texts shaped for the pictures and kept: the pages' captions are shaped once a few
+    // dozen pages, yet scrolling through a month of shipments holds little memory.
+    static constexpr int ShapedLinesPerFont = 5000;
 
     explicit PageThumbnails(PageViewer* viewer, QWidget* parent = nullptr);
     ~PageThumbnails() override;
@@ -59,6 +62,7 @@ private:
     QSize m_pictureSize; // the paper's shape, PictureWidth wide
     PageImageCache m_pictures{PictureBytes};
     int m_marked = 0;
+    int m_laidOut = 0; // pages the strip was last laid out for
     int m_drawn = 0;
 };
 

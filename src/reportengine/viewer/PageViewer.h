@@ -23,8 +23,9 @@ class PageViewer : public QAbstractScrollArea {
 public:
     static constexpr int SpaceAround = 30; // pixels around the page
     static constexpr int ScrollStep = 16;  // pixels per scroll-bar increment
-    // Room for a few pages at the page width of a large screen.
-    static constexpr qsizetype PageImageBytes = 32 << 20;
+    // The page on screen and the few before it: two at the page width of a large screen.
+    static constexpr int PageImages = 4;
+    static constexpr qsizetype PageImageBytes = 48 << 20;
 
     explicit PageViewer(QWidget* parent = nullptr);
     ~PageViewer() override;
@@ -106,7 +107,7 @@ private:
     int m_page = 0;
     ZoomSetting m_zoomSetting = ZoomSetting::PageWidth;
     int m_zoomPercentage = 100;
-    PageImageCache m_images{PageImageBytes}; // pages drawn at the current zoom
+    PageImageCache m_images{PageImageBytes, PageImages}; // pages drawn at the current zoom
     int m_drawn = 0;
     QString m_status;
     std::function<void()> m_regenerate;

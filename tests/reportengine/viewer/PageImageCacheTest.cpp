@@ -56,6 +56,14 @@ TEST(PageImageCache, KeepsThePagesUsedLastWithinItsBudget) {
     EXPECT_EQ(cache.bytes(), 0);
 }
 
+TEST(PageImageCache, KeepsNoMoreImagesThanItsCount) {
+    PageImageCache cache(1 << 20, 2);
+    for (int page = 1; page <= 4; ++page)
+        cache.store(page, imageOf(1));
+    EXPECT_EQ(keptPages(cache, 4), (std::vector<int>{3, 4}));
+    EXPECT_EQ(cache.bytes(), 2 * 1024);
+}
+
 TEST(PageImageCache, LooksUpTheImageStoredForThePage) {
     PageImageCache cache(1 << 20);
     cache.store(1, imageOf(10));

@@ -72,8 +72,8 @@ TEST_F(PageThumbnailsTest, FollowPagesAsTheyAreAdded) {
     addPage(*growing);
     m_viewer->pagesAdded();
     EXPECT_EQ(m_strip->pageCount(), 2);
-    shown();
-    EXPECT_EQ(m_strip->picturesDrawn(), 2) << "the page before is kept";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_strip->picturesDrawn() == 2; }, 5000))
+        << "a new page in sight is drawn, the page before is kept";
 
     // The last pass patches the pages already shown: their pictures are drawn anew.
     first.rects.push_back(Rect{{0, 0, 210000, 297000}, 0xff000000});

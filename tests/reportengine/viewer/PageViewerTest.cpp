@@ -222,7 +222,7 @@ TEST_F(PageViewerTest, PagingBackShowsTheImagesAlreadyDrawn) {
     }
     EXPECT_LE(m_viewer->pageImages().bytes(), PageViewer::PageImageBytes);
     EXPECT_GE(m_viewer->pageImages().count(), 2);
-    EXPECT_LT(m_viewer->pageImages().count(), 12);
+    EXPECT_LE(m_viewer->pageImages().count(), PageViewer::PageImages);
 }
 
 TEST_F(PageViewerTest, RegenerateAsksTheOwner) {
