@@ -9,10 +9,12 @@
 #include "PreviewZoom.h"
 #include "controls/NumEdit.h"
 #include "reportengine/layout/Paginator.h"
+#include "reportengine/viewer/PageThumbnails.h"
 #include "reportengine/viewer/PageViewer.h"
 #include "reportengine/viewer/PreviewGeneration.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -77,13 +79,19 @@ TCF_Preview7::TCF_Preview7(QWidget* owner) : QDialog(owner) {
     createToolBar();
     ppViewer1 = new reportengine::PageViewer(this);
     ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
+    ppThumbnails1 = new reportengine::PageThumbnails(ppViewer1, this);
+    ppThumbnails1->setObjectName(QStringLiteral("ppThumbnails1"));
     createStatusPanel();
 
+    auto* pages = new QHBoxLayout;
+    pages->setSpacing(0);
+    pages->addWidget(ppThumbnails1);
+    pages->addWidget(ppViewer1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(ToolBar1);
-    layout->addWidget(ppViewer1, 1);
+    layout->addLayout(pages, 1);
     layout->addWidget(Panel1);
 
     createPopupMenu();

@@ -16,13 +16,14 @@ class DataSet;
 }
 
 namespace reportengine {
+class PageThumbnails;
 class PageViewer;
 class Report;
 } // namespace reportengine
 
 // The report preview: a maximised modal window around the engine's page viewer, with
-// closing, printing, paging and zoom on its tool bar, the viewer's status below, and
-// paging from the keyboard while in the page box.
+// closing, printing, paging and zoom on its tool bar, the pages' thumbnails beside the
+// page, the viewer's status below, and paging from the keyboard while in the page box.
 class TCF_Preview7 : public QDialog {
     Q_OBJECT
 public:
@@ -48,6 +49,8 @@ public:
     QLabel* Label3;
     QComboBox* AdrockComboBox1;
     reportengine::PageViewer* ppViewer1;
+    // Left of the page: a click goes to a page; the page shown is marked.
+    reportengine::PageThumbnails* ppThumbnails1;
     QFrame* Panel1;
     QLabel* L_Status;
     QMenu* PopupMenu1;

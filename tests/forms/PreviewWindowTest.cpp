@@ -2,6 +2,8 @@
 #include "controls/NumEdit.h"
 #include "forms/Messages.h"
 #include "forms/U_Preview7.h"
+#include "reportengine/devices/PopplerTools.h"
+#include "reportengine/viewer/PageThumbnails.h"
 #include "reportengine/viewer/PageViewer.h"
 #include "reportengine/viewer/PreviewGeneration.h"
 #include "support/GuiTestApplication.h"
@@ -9,10 +11,15 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -23,6 +30,7 @@
 namespace forms {
 namespace {
 
+using reportengine::PageThumbnails;
 using reportengine::PreviewGeneration;
 using reportengine::ZoomSetting;
 
@@ -96,6 +104,12 @@ protected:
     Place place() const {
         return {m_window->ppViewer1->absolutePageNumber(),
                 m_window->ppViewer1->verticalScrollBar()->value()};
+    }
+
+    void clickThumbnail(int page) const {
+        PageThumbnails* thumbnails = m_window->ppThumbnails1;
+        QTest::mouseClick(thumbnails->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          thumbnails->pictureRect(page).center());
     }
 
     int bottom() const {
@@ -351,6 +365,118 @@ TEST_F(PreviewWindowTest, PrintingAsksForThePrinterFromTheMenuShortcut) {
         EXPECT_EQ(asked, QStringLiteral("QPrintDialog"));
         EXPECT_TRUE(m_window->isVisible());
     });
+}
+
+TEST_F(PreviewWindowTest, ThumbnailsBesideThePageGoToAPageAndMarkThePageShown) {
+    preview(4, [this] {
+        PageThumbnails* thumbnails = m_window->ppThumbnails1;
+        ASSERT_EQ(m_window->findChild<PageThumbnails*>(QStringLiteral("ppThumbnails1")),
+                  thumbnails);
+        EXPECT_TRUE(thumbnails->isVisible());
+        EXPECT_LE(thumbnails->geometry().right(), m_window->ppViewer1->geometry().left())
+            << "left of the page";
+        EXPECT_EQ(thumbnails->pageCount(), 4);
+        EXPECT_EQ(thumbnails->markedPage(), 1);
+
+        clickThumbnail(3);
+        EXPECT_EQ(m_window->ppViewer1->absolutePageNumber(), 3);
+        EXPECT_EQ(m_window->NumEdit1->value(), 3);
+        EXPECT_EQ(m_window->L_Status->text(), QStringLiteral("Página 3 de 4"));
+        EXPECT_EQ(thumbnails->markedPage(), 3);
+        EXPECT_FALSE(m_window->Executed) << "the thumbnails take no focus";
+
+        QTest::mouseClick(m_window->SpeedButton4, Qt::LeftButton);
+        EXPECT_EQ(thumbnails->markedPage(), 2);
+
+        // The page box's first entry generates the report again; the thumbnails follow.
+        enterPageBox();
+        EXPECT_EQ(thumbnails->pageCount(), 4);
+        EXPECT_EQ(thumbnails->markedPage(), 1);
+        QTest::keyClicks(m_window->NumEdit1, QStringLiteral("4"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(thumbnails->markedPage(), 4);
+        press(Qt::Key_PageDown);
+        press(Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(thumbnails->markedPage(), 1);
+
+        // Clicked while in the page box, a thumbnail leaves the focus there.
+        clickThumbnail(2);
+        EXPECT_EQ(m_window->NumEdit1->value(), 2);
+        EXPECT_TRUE(m_window->NumEdit1->hasFocus());
+        EXPECT_EQ(thumbnails->markedPage(), 2);
+    });
+}
+
+// The pages generated are kept: going back and forth neither generates the report again
+// nor draws a page already drawn at this zoom.
+TEST_F(PreviewWindowTest, PagingNeverGeneratesTheReportAgain) {
+    testing::PreviewReport report(5);
+    int generated = 0;
+    report.report.beforePrint = [&generated] { ++generated; };
+    preview(report, [&] {
+        ASSERT_EQ(generated, 1);
+        m_window->ppViewer1->viewport()->grab();
+        const int drawn = m_window->ppViewer1->pagesDrawn(); // page 1
+        const std::function<void()> paging[] = {
+            [&] { QTest::mouseClick(m_window->SpeedButton6, Qt::LeftButton); }, // 5
+            [&] { QTest::mouseClick(m_window->SpeedButton4, Qt::LeftButton); }, // 4
+            [&] { clickThumbnail(2); },
+            [&] { QTest::mouseClick(m_window->SpeedButton3, Qt::LeftButton); }, // 1
+            [&] { clickThumbnail(4); },
+            [&] { QTest::mouseClick(m_window->SpeedButton6, Qt::LeftButton); }, // 5
+            [&] { clickThumbnail(1); },
+        };
+        for (const auto& step : paging) {
+            step();
+            m_window->ppViewer1->viewport()->grab();
+        }
+        EXPECT_EQ(m_window->ppViewer1->absolutePageNumber(), 1);
+        EXPECT_EQ(generated, 1);
+        EXPECT_FALSE(generation()->isRunning());
+        EXPECT_EQ(m_window->ppViewer1->pagesDrawn(), drawn + 3) << "pages 5, 4 and 2, once each";
+    });
+}
+
+TEST_F(PreviewWindowTest, PrintingToAPdfFileFromTheDialog) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("mapa.pdf"));
+    testing::PreviewReport report(2);
+    report.report.setDocumentName(QStringLiteral("Mapa de teste"));
+    preview(report, [&] {
+        // Answered as the user who prints to a file: the file entry of the printer list
+        // (always its last), a file name, and the dialog's OK.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_NE(printers, nullptr);
+            printers->setCurrentIndex(printers->count() - 1);
+            auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(fileName, nullptr);
+            ASSERT_TRUE(fileName->isEnabled());
+            fileName->setText(pdf);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        answer.start(10);
+        QTest::mouseClick(m_window->B_Imprime, Qt::LeftButton);
+        answer.stop();
+        EXPECT_TRUE(m_window->isVisible());
+    });
+
+    using reportengine::testing::pdfInfo;
+    ASSERT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
+    EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Mapa de teste"));
+    EXPECT_TRUE(reportengine::testing::pdfPageText(pdf, 2).contains(QStringLiteral("Linha 14")));
+    const auto fonts = reportengine::testing::pdfFonts(pdf);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const reportengine::testing::PdfFont& font : fonts) {
+        SCOPED_TRACE(font.name.toStdString());
+        EXPECT_TRUE(font.embedded);
+        EXPECT_TRUE(font.subset);
+    }
 }
 
 TEST_F(PreviewWindowTest, AReportThatFailsShowsItsErrorAndTheWindowStays) {

@@ -1,5 +1,7 @@
 #include "PdfDevice.h"
 
+#include "PdfSubsetNames.h"
+
 #include <QFile>
 #include <QPdfWriter>
 
@@ -17,6 +19,8 @@ OutputResult PdfDevice::draw(const Document& document, const OutputProgress& pro
     }
     if (result != OutputResult::Done)
         QFile::remove(m_fileName);
+    else
+        nameSubsetFonts(m_fileName);
     return result;
 }
 

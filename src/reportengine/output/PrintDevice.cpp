@@ -1,5 +1,7 @@
 #include "PrintDevice.h"
 
+#include "PdfSubsetNames.h"
+
 #include <QPrinter>
 
 namespace reportengine {
@@ -10,7 +12,12 @@ OutputResult print(QPrinter& printer, const Document& document, const OutputProg
     setPaper(printer, document);
     const QPageRanges pages =
         printer.printRange() == QPrinter::AllPages ? QPageRanges() : printer.pageRanges();
-    return paintPages(printer, document, pages, progress);
+    const OutputResult result = paintPages(printer, document, pages, progress);
+    // The printer has closed its file when its painter ended.
+    if (result == OutputResult::Done && printer.outputFormat() == QPrinter::PdfFormat &&
+        !printer.outputFileName().isEmpty())
+        nameSubsetFonts(printer.outputFileName());
+    return result;
 }
 
 } // namespace reportengine

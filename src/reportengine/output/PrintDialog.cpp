@@ -18,6 +18,11 @@ OutputResult printWithDialog(QWidget* parent, const Document& document, int curr
     dialog.setMinMax(1, qMax(1, document.pageCount()));
     if (dialog.exec() != QDialog::Accepted)
         return OutputResult::Cancelled;
+    return printChosen(printer, document, currentPage, progress);
+}
+
+OutputResult printChosen(QPrinter& printer, const Document& document, int currentPage,
+                         const OutputProgress& progress) {
     if (printer.printRange() == QPrinter::CurrentPage) {
         QPageRanges onScreen;
         onScreen.addPage(currentPage);

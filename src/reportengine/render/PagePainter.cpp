@@ -50,8 +50,8 @@ private:
 
 } // namespace
 
-PagePainter::PagePainter(const Document& document)
-    : m_document(document), m_shapes(document.fonts) {}
+PagePainter::PagePainter(const Document& document, int shapedLinesPerFont)
+    : m_document(document), m_shapes(document.fonts, shapedLinesPerFont) {}
 
 void PagePainter::paint(QPainter& painter, const Page& page) {
     m_shapes.setDevice(*painter.device());

@@ -13,7 +13,9 @@ namespace reportengine {
 // Keep one PagePainter per output so repeated texts are shaped only once.
 class PagePainter {
 public:
-    explicit PagePainter(const Document& document);
+    // `shapedLinesPerFont` bounds the memory of the shaped texts kept (ShapedTextCache).
+    explicit PagePainter(const Document& document,
+                         int shapedLinesPerFont = ShapedTextCache::DefaultLinesPerFont);
 
     void paint(QPainter& painter, const Page& page);
 

@@ -12,8 +12,9 @@ constexpr double MicrometresPerInch = 25400;
 
 } // namespace
 
-RasterDevice::RasterDevice(const Document& document, int dotsPerInch)
-    : m_document(document), m_painter(document), m_dotsPerInch(qMax(1, dotsPerInch)) {}
+RasterDevice::RasterDevice(const Document& document, int dotsPerInch, int shapedLinesPerFont)
+    : m_document(document), m_painter(document, shapedLinesPerFont),
+      m_dotsPerInch(qMax(1, dotsPerInch)) {}
 
 void RasterDevice::setDotsPerInch(int dotsPerInch) {
     m_dotsPerInch = qMax(1, dotsPerInch);

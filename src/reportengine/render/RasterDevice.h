@@ -10,7 +10,8 @@ namespace reportengine {
 // Draws pages as images at a chosen resolution: the on-screen preview and the tests.
 class RasterDevice {
 public:
-    RasterDevice(const Document& document, int dotsPerInch);
+    RasterDevice(const Document& document, int dotsPerInch,
+                 int shapedLinesPerFont = ShapedTextCache::DefaultLinesPerFont);
 
     int dotsPerInch() const { return m_dotsPerInch; }
     void setDotsPerInch(int dotsPerInch);

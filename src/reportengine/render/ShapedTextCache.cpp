@@ -28,8 +28,8 @@ QImage deviceAt(int dotsPerInch) {
 
 } // namespace
 
-ShapedTextCache::ShapedTextCache(const std::vector<FontSpec>& fonts)
-    : m_specs(fonts), m_shapingDevice(deviceAt(ShapingDpi)) {}
+ShapedTextCache::ShapedTextCache(const std::vector<FontSpec>& fonts, int linesPerFont)
+    : m_specs(fonts), m_linesPerFont(linesPerFont), m_shapingDevice(deviceAt(ShapingDpi)) {}
 
 void ShapedTextCache::addFontsUpTo(std::uint16_t font) {
     while (m_fonts.size() <= font) {
@@ -55,7 +55,7 @@ const ShapedLine& ShapedTextCache::line(std::uint16_t font, const QString& text)
     auto found = lines.constFind(text);
     if (found != lines.cend())
         return *found;
-    if (lines.size() >= MaxLinesPerFont)
+    if (lines.size() >= m_linesPerFont)
         lines.clear();
     return *lines.insert(text, shape(text, m_fonts[font]));
 }

@@ -37,22 +37,24 @@ struct ShapedLine {
 class ShapedTextCache {
 public:
     static constexpr int ShapingDpi = 1200;
+    static constexpr int DefaultLinesPerFont = 50000;
 
     // The font table may grow while pages are still being made; it is read as it grows.
-    explicit ShapedTextCache(const std::vector<FontSpec>& fonts);
+    // A font's table starts afresh past `linesPerFont` lines.
+    explicit ShapedTextCache(const std::vector<FontSpec>& fonts,
+                             int linesPerFont = DefaultLinesPerFont);
 
     // Prepares for drawing on `device`; shapes kept for another resolution are dropped.
     void setDevice(const QPaintDevice& device);
     const ShapedLine& line(std::uint16_t font, const QString& text);
 
 private:
-    static constexpr int MaxLinesPerFont = 50000;
-
     void addFontsUpTo(std::uint16_t font);
     ShapedLine shape(const QString& text, const QFont& font);
     QRawFont scaledFont(const QRawFont& shaping);
 
     const std::vector<FontSpec>& m_specs;
+    int m_linesPerFont;
     std::vector<QFont> m_fonts;
     std::vector<QHash<QString, ShapedLine>> m_lines;          // per font
     QImage m_shapingDevice;                                   // a device at the shaping resolution

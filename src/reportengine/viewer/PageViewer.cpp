@@ -38,12 +38,13 @@ void PageViewer::useDocument(std::shared_ptr<const Document> document) {
     const int dpi = m_raster ? m_raster->dotsPerInch() : logicalDpiX();
     m_document = std::move(document);
     m_raster = m_document ? std::make_unique<RasterDevice>(*m_document, dpi) : nullptr;
-    m_imagePage = 0;
-    m_image = QImage();
+    m_images.clear();
     relayout();
+    emit documentChanged();
 }
 
 void PageViewer::pagesAdded() {
+    emit pageCountChanged(pageCount());
     if (m_page == 0 && pageCount() > 0)
         setPage(1);
     updateStatus();
@@ -53,9 +54,12 @@ void PageViewer::generationFinished(std::shared_ptr<const Document> final) {
     m_generating = false;
     // The last pass fills in what was only known at the end (the page count), so the page
     // on screen is drawn again.
-    if (final)
+    if (final) {
         useDocument(std::move(final));
-    m_imagePage = 0;
+    } else {
+        m_images.clear();
+        emit documentChanged();
+    }
     if (pageCount() == 0)
         m_page = 0;
     else
@@ -135,7 +139,7 @@ void PageViewer::relayout() {
     const int dpi = fittedDotsPerInch();
     if (m_raster && dpi != m_raster->dotsPerInch()) {
         m_raster->setDotsPerInch(dpi);
-        m_imagePage = 0;
+        m_images.clear();
     }
     const QSize content = contentSize();
     const QSize client = viewport()->size();
@@ -180,11 +184,10 @@ QPoint PageViewer::pageOrigin() const {
 }
 
 const QImage& PageViewer::pageImage() {
-    if (m_imagePage != m_page) {
-        m_image = m_raster->draw(m_document->page(m_page - 1));
-        m_imagePage = m_page;
-    }
-    return m_image;
+    if (const QImage* kept = m_images.find(m_page))
+        return *kept;
+    ++m_drawn;
+    return m_images.store(m_page, m_raster->draw(m_document->page(m_page - 1)));
 }
 
 void PageViewer::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageImageCache.h"
 #include "ZoomFit.h"
 #include "reportengine/page/PageModel.h"
 
@@ -14,13 +15,17 @@ class RasterDevice;
 
 // Shows a report's pages one at a time, on a grey desk with space around the page, with
 // paging, zoom and scrolling. Pages can be shown while pagination is still running: the
-// first page appears as soon as it exists and the page count follows. Only the page on
-// screen is kept as an image.
+// first page appears as soon as it exists and the page count follows. The pages are kept
+// as the document holds them, so paging never generates the report again; the last pages
+// drawn at the current zoom are kept as images, within a bounded memory.
 class PageViewer : public QAbstractScrollArea {
     Q_OBJECT
 public:
     static constexpr int SpaceAround = 30; // pixels around the page
     static constexpr int ScrollStep = 16;  // pixels per scroll-bar increment
+    // The page on screen and the few before it: two at the page width of a large screen.
+    static constexpr int PageImages = 4;
+    static constexpr qsizetype PageImageBytes = 48 << 20;
 
     explicit PageViewer(QWidget* parent = nullptr);
     ~PageViewer() override;
@@ -33,6 +38,9 @@ public:
     void pagesAdded();
     void generationFinished(std::shared_ptr<const Document> final = nullptr);
     const Document* document() const { return m_document.get(); }
+    // The document shown, for another view of its pages (thumbnails) that must outlive a
+    // change of document.
+    std::shared_ptr<const Document> sharedDocument() const { return m_document; }
     bool isGenerating() const { return m_generating; }
 
     int pageCount() const;
@@ -59,6 +67,11 @@ public:
 
     QString statusText() const { return m_status; }
 
+    // Pages drawn since the viewer was made, and the images of them kept: a page shown again
+    // at the same zoom is not drawn again while it is kept.
+    int pagesDrawn() const { return m_drawn; }
+    const PageImageCache& pageImages() const { return m_images; }
+
     // Generating the report again is the report's business; the owner supplies it.
     void setRegenerateHandler(std::function<void()> handler) { m_regenerate = std::move(handler); }
     void regenerate();
@@ -68,6 +81,11 @@ public:
 signals:
     void pageChanged(int page);
     void statusChanged(const QString& status);
+    // Another document is shown, or the last pass of the generation drew its pages anew:
+    // pictures made of the pages before are stale.
+    void documentChanged();
+    // Pages were added to the end of a document still being generated.
+    void pageCountChanged(int pageCount);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -89,8 +107,8 @@ private:
     int m_page = 0;
     ZoomSetting m_zoomSetting = ZoomSetting::PageWidth;
     int m_zoomPercentage = 100;
-    QImage m_image; // the page on screen at the current zoom
-    int m_imagePage = 0;
+    PageImageCache m_images{PageImageBytes, PageImages}; // pages drawn at the current zoom
+    int m_drawn = 0;
     QString m_status;
     std::function<void()> m_regenerate;
 };

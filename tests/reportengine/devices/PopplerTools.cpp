@@ -29,4 +29,20 @@ QString pdfInfo(const QString& pdf, const QString& field) {
     return line.match(info).captured(1).trimmed();
 }
 
+QList<PdfFont> pdfFonts(const QString& pdf) {
+    // Below two heading lines: name, type (which may hold spaces), encoding, then the emb,
+    // sub and uni columns and the object number and generation.
+    const QStringList lines =
+        runTool(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    QList<PdfFont> fonts;
+    for (const QString& line : lines) {
+        const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
+        if (columns.size() < 7)
+            continue;
+        const qsizetype emb = columns.size() - 5;
+        fonts.append({columns.front(), columns[emb] == u"yes", columns[emb + 1] == u"yes"});
+    }
+    return fonts;
+}
+
 } // namespace reportengine::testing

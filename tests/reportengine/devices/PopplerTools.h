@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,5 +15,13 @@ QString pdfPageText(const QString& pdf, int page);
 
 // A field of pdfinfo's answer ("Pages", "Title", "Page size"), trimmed.
 QString pdfInfo(const QString& pdf, const QString& field);
+
+// A font as pdffonts lists it: its name and whether it is embedded, and as a subset.
+struct PdfFont {
+    QString name;
+    bool embedded = false;
+    bool subset = false;
+};
+QList<PdfFont> pdfFonts(const QString& pdf);
 
 } // namespace reportengine::testing

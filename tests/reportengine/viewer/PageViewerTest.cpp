@@ -187,6 +187,44 @@ TEST_F(PageViewerTest, DrawsThePageOnTheDesk) {
         << "scrolled past the corner";
 }
 
+// Paging back and forth shows the pages already drawn at this zoom without drawing them
+// again; the images kept stay within their budget, and a new zoom or the last pass of the
+// generation draws them anew.
+TEST_F(PageViewerTest, PagingBackShowsTheImagesAlreadyDrawn) {
+    m_viewer->showDocument(std::make_shared<const Document>(numberedDocument(12)));
+    m_viewer->setZoomPercentage(100);
+    struct Step {
+        const char* what;
+        std::function<void(PageViewer&)> action;
+        int drawn; // pages drawn so far, once the viewer has painted
+    };
+    const Step steps[] = {
+        {"the first page", [](PageViewer&) {}, 1},
+        {"next", [](PageViewer& v) { v.nextPage(); }, 2},
+        {"back", [](PageViewer& v) { v.priorPage(); }, 2},
+        {"forth", [](PageViewer& v) { v.nextPage(); }, 2},
+        {"another zoom", [](PageViewer& v) { v.setZoomPercentage(50); }, 3},
+        {"back at that zoom", [](PageViewer& v) { v.priorPage(); }, 4},
+        {"forth at that zoom", [](PageViewer& v) { v.nextPage(); }, 4},
+        {"the pages patched by the last pass", [](PageViewer& v) { v.generationFinished(); }, 5},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.action(*m_viewer);
+        m_viewer->viewport()->grab();
+        EXPECT_EQ(m_viewer->pagesDrawn(), step.drawn);
+    }
+
+    m_viewer->setZoomPercentage(150);
+    for (int page = 1; page <= 12; ++page) {
+        m_viewer->gotoPage(page);
+        m_viewer->viewport()->grab();
+    }
+    EXPECT_LE(m_viewer->pageImages().bytes(), PageViewer::PageImageBytes);
+    EXPECT_GE(m_viewer->pageImages().count(), 2);
+    EXPECT_LE(m_viewer->pageImages().count(), PageViewer::PageImages);
+}
+
 TEST_F(PageViewerTest, RegenerateAsksTheOwner) {
     int asked = 0;
     m_viewer->setRegenerateHandler([&] { ++asked; });
