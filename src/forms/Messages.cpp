@@ -10,8 +10,8 @@ namespace forms {
 namespace {
 
 // The innermost live hooks; windows run on the user-interface thread only.
-MessageTestHook* messageHook = nullptr;
-ModalTestHook* modalHook = nullptr;
+MessageHook* messageHook = nullptr;
+ModalHook* modalHook = nullptr;
 
 QMessageBox::Icon iconOf(MessageKind kind) {
     switch (kind) {
@@ -98,31 +98,31 @@ int execModal(QDialog& dialog) {
     return dialog.exec();
 }
 
-MessageTestHook::MessageTestHook(Answerer answerer)
+MessageHook::MessageHook(Answerer answerer)
     : m_answerer(std::move(answerer)), m_outer(messageHook) {
     messageHook = this;
 }
 
-MessageTestHook::~MessageTestHook() {
+MessageHook::~MessageHook() {
     messageHook = m_outer;
 }
 
-MessageAnswer MessageTestHook::answer(const MessageRequest& request) {
+MessageAnswer MessageHook::answer(const MessageRequest& request) {
     m_requests.push_back(request);
     if (m_answerer)
         return m_answerer(request);
     return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 
-ModalTestHook::ModalTestHook(Handler handler) : m_handler(std::move(handler)), m_outer(modalHook) {
+ModalHook::ModalHook(Handler handler) : m_handler(std::move(handler)), m_outer(modalHook) {
     modalHook = this;
 }
 
-ModalTestHook::~ModalTestHook() {
+ModalHook::~ModalHook() {
     modalHook = m_outer;
 }
 
-int ModalTestHook::run(QDialog& dialog) {
+int ModalHook::run(QDialog& dialog) {
     m_dialogs.push_back(dialog.objectName());
     dialog.setResult(QDialog::Rejected);
     dialog.show();

@@ -39,16 +39,17 @@ bool confirm(QWidget* parent, const QString& text);
 int execModal(QDialog& dialog);
 
 // While alive, message boxes are not shown: each request is recorded and answered by the
-// hook's answerer (by default the first button: Ok, or Yes for a question). Hooks nest;
-// the innermost answers.
-class MessageTestHook {
+// hook's answerer (by default the first button: Ok, or Yes for a question), for a run with
+// nobody at the screen (a test, a report made without a desktop). Hooks nest; the innermost
+// answers.
+class MessageHook {
 public:
     using Answerer = std::function<MessageAnswer(const MessageRequest&)>;
 
-    explicit MessageTestHook(Answerer answerer = {});
-    ~MessageTestHook();
-    MessageTestHook(const MessageTestHook&) = delete;
-    MessageTestHook& operator=(const MessageTestHook&) = delete;
+    explicit MessageHook(Answerer answerer = {});
+    ~MessageHook();
+    MessageHook(const MessageHook&) = delete;
+    MessageHook& operator=(const MessageHook&) = delete;
 
     const std::vector<MessageRequest>& requests() const { return m_requests; }
     MessageAnswer answer(const MessageRequest& request);
@@ -56,20 +57,20 @@ public:
 private:
     Answerer m_answerer;
     std::vector<MessageRequest> m_requests;
-    MessageTestHook* m_outer;
+    MessageHook* m_outer;
 };
 
 // While alive, modal dialogs do not block: the dialog is shown, handed to the hook's
 // handler, which acts on it as a user would (accept, reject, type, click), and its result
 // is returned. A dialog the handler leaves open is closed as by its close box (rejected).
-class ModalTestHook {
+class ModalHook {
 public:
     using Handler = std::function<void(QDialog&)>;
 
-    explicit ModalTestHook(Handler handler);
-    ~ModalTestHook();
-    ModalTestHook(const ModalTestHook&) = delete;
-    ModalTestHook& operator=(const ModalTestHook&) = delete;
+    explicit ModalHook(Handler handler);
+    ~ModalHook();
+    ModalHook(const ModalHook&) = delete;
+    ModalHook& operator=(const ModalHook&) = delete;
 
     // Object names of the dialogs run so far, in order.
     const std::vector<QString>& dialogs() const { return m_dialogs; }
@@ -78,7 +79,7 @@ public:
 private:
     Handler m_handler;
     std::vector<QString> m_dialogs;
-    ModalTestHook* m_outer;
+    ModalHook* m_outer;
 };
 
 } // namespace forms

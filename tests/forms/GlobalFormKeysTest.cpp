@@ -46,7 +46,7 @@ protected:
         return control ? control->objectName().toStdString() : "none";
     }
 
-    forms::MessageTestHook messages;
+    forms::MessageHook messages;
     TCF_Global_Form7 form;
     QStandardItemModel model;
     QLineEdit* edA = nullptr;
@@ -164,7 +164,7 @@ TEST_F(EntryWindow, EnterStaysInAFieldWhoseExitCheckFails) {
         {"error", [] { throw std::runtime_error("Família de Rendimento não encontrada"); }, 1},
     };
     for (const Row& row : rows) {
-        forms::MessageTestHook hook;
+        forms::MessageHook hook;
         const auto connection = QObject::connect(edA, &QLineEdit::editingFinished, &form,
                                                  forms::guarded(&form, row.check));
         focus(edA);

@@ -32,7 +32,7 @@ TEST(HandlerGuard, EachFailureEndsInOneErrorBoxAndASilentAbortInNone) {
         {"anything else", [] { throw 42; }, {QStringLiteral("Erro desconhecido.")}},
     };
     for (const Row& row : rows) {
-        MessageTestHook hook;
+        MessageHook hook;
         QWidget window;
         EXPECT_NO_THROW(runGuarded(&window, row.handler)) << row.name;
         std::vector<QString> shown;
@@ -45,7 +45,7 @@ TEST(HandlerGuard, EachFailureEndsInOneErrorBoxAndASilentAbortInNone) {
 }
 
 TEST(HandlerGuard, ClickedButtonRunsAgainAfterAFailure) {
-    MessageTestHook hook;
+    MessageHook hook;
     QWidget window;
     auto* button = new QPushButton(QStringLiteral("&Visualiza"), &window);
     int runs = 0;
@@ -62,7 +62,7 @@ TEST(HandlerGuard, ClickedButtonRunsAgainAfterAFailure) {
 }
 
 TEST(HandlerGuard, HandlerReceivesTheSignalArguments) {
-    MessageTestHook hook;
+    MessageHook hook;
     QLineEdit edit;
     QString seen;
     QObject::connect(&edit, &QLineEdit::textChanged, &edit,
@@ -74,7 +74,7 @@ TEST(HandlerGuard, HandlerReceivesTheSignalArguments) {
 }
 
 TEST(HandlerGuard, WindowDestroyedByItsHandlerStillGetsItsFailureShown) {
-    MessageTestHook hook;
+    MessageHook hook;
     auto* window = new QWidget;
     runGuarded(window, [&] {
         delete window;
@@ -85,7 +85,7 @@ TEST(HandlerGuard, WindowDestroyedByItsHandlerStillGetsItsFailureShown) {
 }
 
 TEST(HandlerGuard, CaptureTakesTheFirstFailureOfItsWindowOnly) {
-    MessageTestHook hook;
+    MessageHook hook;
     QWidget window;
     auto* field = new QLineEdit(&window);
     QWidget otherWindow;

@@ -20,7 +20,7 @@ TEST(Messages, EachKindIsRecordedWithItsCaptionAndButtons) {
         {showError, MessageKind::Error, QStringLiteral("Erro")},
     };
     for (const Row& row : rows) {
-        MessageTestHook hook;
+        MessageHook hook;
         row.show(nullptr, QStringLiteral("Não foi encontrado dados"));
         ASSERT_EQ(hook.requests().size(), 1u);
         const MessageRequest& request = hook.requests().front();
@@ -32,7 +32,7 @@ TEST(Messages, EachKindIsRecordedWithItsCaptionAndButtons) {
 }
 
 TEST(Messages, PlainBoxIsTitledWithTheApplicationName) {
-    MessageTestHook hook;
+    MessageHook hook;
     showPlain(nullptr, QStringLiteral("Data de Abate Final maior do que a Data Abate Inicial !"));
     ASSERT_EQ(hook.requests().size(), 1u);
     EXPECT_EQ(hook.requests().front().kind, MessageKind::Plain);
@@ -41,20 +41,20 @@ TEST(Messages, PlainBoxIsTitledWithTheApplicationName) {
 
 TEST(Messages, ConfirmationFollowsTheAnswer) {
     {
-        MessageTestHook hook;
+        MessageHook hook;
         EXPECT_TRUE(confirm(nullptr, QStringLiteral("Continuar?")));
         ASSERT_EQ(hook.requests().size(), 1u);
         EXPECT_EQ(hook.requests().front().buttons, MessageButtons::YesNo);
         EXPECT_EQ(hook.requests().front().title, QStringLiteral("Confirmação"));
     }
-    MessageTestHook hook([](const MessageRequest&) { return MessageAnswer::No; });
+    MessageHook hook([](const MessageRequest&) { return MessageAnswer::No; });
     EXPECT_FALSE(confirm(nullptr, QStringLiteral("Continuar?")));
 }
 
 TEST(Messages, InnermostHookAnswersAndTheOuterResumesAfterIt) {
-    MessageTestHook outer;
+    MessageHook outer;
     {
-        MessageTestHook inner;
+        MessageHook inner;
         showWarning(nullptr, QStringLiteral("primeira"));
         EXPECT_EQ(inner.requests().size(), 1u);
     }
@@ -67,7 +67,7 @@ TEST(Messages, ModalDialogIsHandedToTheTestAndAnswersItsResult) {
     QDialog dialog;
     dialog.setObjectName(QStringLiteral("F_PesquisaGlobal7"));
     bool visibleWhileHandled = false;
-    ModalTestHook hook([&](QDialog& shown) {
+    ModalHook hook([&](QDialog& shown) {
         visibleWhileHandled = shown.isVisible();
         shown.accept();
     });
@@ -81,7 +81,7 @@ TEST(Messages, ModalDialogLeftOpenIsClosedAsCancelled) {
     QDialog dialog;
     int rejections = 0;
     QObject::connect(&dialog, &QDialog::rejected, [&] { ++rejections; });
-    ModalTestHook hook([](QDialog&) {});
+    ModalHook hook([](QDialog&) {});
     dialog.setResult(QDialog::Accepted);
     EXPECT_EQ(execModal(dialog), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());

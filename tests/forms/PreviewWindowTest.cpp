@@ -51,7 +51,7 @@ protected:
     void preview(testing::PreviewReport& report, const std::function<void()>& user) {
         TCF_Preview7 window(nullptr);
         m_window = &window;
-        ModalTestHook hook([&](QDialog&) {
+        ModalHook hook([&](QDialog&) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
             waitForPages();
             user();
@@ -220,7 +220,7 @@ TEST_F(PreviewWindowTest, LeavingTheBoxGoesToTheTypedPage) {
 }
 
 TEST_F(PreviewWindowTest, APageNumberTooLargeIsShownAsAnErrorAndTheWindowStays) {
-    MessageTestHook messages;
+    MessageHook messages;
     preview(3, [&] {
         enterPageBox();
         // The box is too narrow to type it: the value arrives as a page number would.
@@ -480,7 +480,7 @@ TEST_F(PreviewWindowTest, PrintingToAPdfFileFromTheDialog) {
 }
 
 TEST_F(PreviewWindowTest, AReportThatFailsShowsItsErrorAndTheWindowStays) {
-    MessageTestHook messages;
+    MessageHook messages;
     testing::PreviewReport report(2);
     report.report.beforePrint = [] { throw std::runtime_error("Logotipo ilegível"); };
     preview(report, [&] {

@@ -70,7 +70,7 @@ protected:
 
     using Lines = std::vector<std::string>;
 
-    forms::MessageTestHook messages;
+    forms::MessageHook messages;
     ReportWindow form;
 };
 
@@ -160,7 +160,7 @@ TEST_F(PrintFormGuard, AfterAFailingRunTheNextClickRunsAgain) {
     };
     leaveField();
     for (const Row& row : rows) {
-        forms::MessageTestHook hook;
+        forms::MessageHook hook;
         form.log.clear();
         form.run = row.failure;
         QTest::mouseClick(form.B_Visualiza, Qt::LeftButton);
@@ -184,7 +184,7 @@ TEST_F(PrintFormGuard, CtrlF4ClosesTheWindow) {
 // The bindings are taken over once the window's construction is over, before it is ever
 // shown: a click from code then is guarded as well.
 TEST(PrintFormCreation, BindingsAreGuardedOnceConstructionIsOver) {
-    forms::MessageTestHook messages;
+    forms::MessageHook messages;
     ReportWindow form;
     testsupport::settle();
     form.B_Imprime->click();

@@ -69,11 +69,11 @@ TEST(PrintForm, SairClosesTheWindow) {
 }
 
 TEST(PrintForm, PreviewShowsTheReportAndReleasesTheWindow) {
-    forms::MessageTestHook messages;
+    forms::MessageHook messages;
     TCF_Print_Form7 form;
     forms::testing::PreviewReport report(2);
     QString shown;
-    forms::ModalTestHook modal([&](QDialog& dialog) {
+    forms::ModalHook modal([&](QDialog& dialog) {
         shown = dialog.metaObject()->className();
         dialog.close();
     });

@@ -18,7 +18,7 @@ TEST(PanelStatementsTest, PackingListsAreFoundByTheDateTheGridShows) {
     TF_PesquisaGlobal7 dialog(plantConnection());
     QStringList dates;
     QString firstDate;
-    forms::ModalTestHook hook([&](QDialog& shown) {
+    forms::ModalHook hook([&](QDialog& shown) {
         standBefore(shown);
         auto& d = static_cast<TF_PesquisaGlobal7&>(shown);
         EXPECT_EQ(d.ComboBox1->currentText(), u"Data"_s);
@@ -42,7 +42,7 @@ TEST(PanelStatementsTest, PackingListsAreFoundByTheDateTheGridShows) {
 TEST(PanelStatementsTest, TheQualificationsHideTheirAllRowUnlessInactiveOnesAreAsked) {
     TF_PesquisaGlobal7Report dialog(plantConnection());
     dialog.parametrosPesquisa.Sql = R14LookupQueries::Habilitacao().join(u'\n');
-    forms::ModalTestHook hook([&](QDialog& shown) {
+    forms::ModalHook hook([&](QDialog& shown) {
         standBefore(shown);
         auto& d = static_cast<TF_PesquisaGlobal7Report&>(shown);
         EXPECT_FALSE(gridColumn(*d.cxGrid1, 2).contains(u"< Todos >"_s));
@@ -56,7 +56,7 @@ TEST(PanelStatementsTest, TheQualificationsHideTheirAllRowUnlessInactiveOnesAreA
 TEST(PanelStatementsTest, OrdersShowAllFourColumnsSizedToTheirContent) {
     TF_PesquisaGlobal7Report dialog(plantConnection());
     dialog.parametrosPesquisa.Sql = R14LookupQueries::Pedido(0).join(u'\n');
-    forms::ModalTestHook hook([&](QDialog& shown) {
+    forms::ModalHook hook([&](QDialog& shown) {
         standBefore(shown);
         auto& d = static_cast<TF_PesquisaGlobal7Report&>(shown);
         EXPECT_TRUE(d.pnlAtivo->isHidden());

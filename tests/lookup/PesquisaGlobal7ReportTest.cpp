@@ -21,7 +21,7 @@ namespace {
 using Handler = std::function<void(TF_PesquisaGlobal7Report&)>;
 
 std::optional<QStringList> openActing(TF_PesquisaGlobal7Report& dialog, const Handler& act) {
-    forms::ModalTestHook hook([&](QDialog& shown) {
+    forms::ModalHook hook([&](QDialog& shown) {
         standBefore(shown);
         act(static_cast<TF_PesquisaGlobal7Report&>(shown));
     });
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(PesquisaGlobal7ReportTest, ActiveFlagBoxesFilterTheFamiliesAndInactiveOnesAreRed) {
     dialog.parametrosPesquisa.Sql = familyStatement();
-    forms::MessageTestHook messages;
+    forms::MessageHook messages;
     const auto picked = openActing(dialog, [&](TF_PesquisaGlobal7Report& d) {
         EXPECT_TRUE(d.chkAtivos->isChecked());
         EXPECT_FALSE(d.chkInativos->isChecked());
@@ -327,7 +327,7 @@ TEST_F(PesquisaGlobal7ReportTest, TypedTextNeverChangesTheStatement) {
 
 TEST_F(PesquisaGlobal7ReportTest, ATextMentioningAtivoWithoutSuchColumnFailsInTheWindow) {
     dialog.parametrosPesquisa.Sql = u"SELECT 1 \"Código\", 'INATIVOS' \"Obs\" FROM DUAL"_s;
-    forms::MessageTestHook messages;
+    forms::MessageHook messages;
     bool open = false;
     openActing(dialog, [&](TF_PesquisaGlobal7Report& d) {
         open = d.isVisible();

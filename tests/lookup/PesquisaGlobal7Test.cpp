@@ -20,7 +20,7 @@ using Handler = std::function<void(TF_PesquisaGlobal7&)>;
 QVariant openActing(TF_PesquisaGlobal7& dialog, const QString& sql, const Handler& act,
                     int resultField = 1, int defaultField = 2, pgStyle style = pgWordSearch,
                     const QString& orderField = {}) {
-    forms::ModalTestHook hook([&](QDialog& shown) {
+    forms::ModalHook hook([&](QDialog& shown) {
         standBefore(shown);
         act(static_cast<TF_PesquisaGlobal7&>(shown));
     });
@@ -93,7 +93,7 @@ TEST_F(PesquisaGlobal7Test, NothingFoundLeavesAnEmptyListWithTheFocusOnIt) {
 }
 
 TEST_F(PesquisaGlobal7Test, AValueTheColumnCannotTakeIsShownAndTheWindowStays) {
-    forms::MessageTestHook messages;
+    forms::MessageHook messages;
     openActing(dialog, sampleRows(), [&](TF_PesquisaGlobal7& d) {
         runSearch(d, {u"Código"_s, u"="_s, 'I', u"abc"_s});
         EXPECT_TRUE(d.isVisible());
@@ -229,7 +229,7 @@ TEST_F(PesquisaGlobal7Test, TheWindowRemembersTheSearchButHoldsNoRowsBetweenCall
 }
 
 TEST_F(PesquisaGlobal7Test, AStatementTheDatabaseRejectsFailsBeforeTheWindowShows) {
-    forms::ModalTestHook hook([](QDialog&) {});
+    forms::ModalHook hook([](QDialog&) {});
     EXPECT_THROW(dialog.Open(u"SELECT NADA FROM LUGAR_NENHUM"_s, 1, 1, 3, pgWordSearch, {}),
                  dbaccess::DbError);
     EXPECT_TRUE(hook.dialogs().empty());

@@ -214,7 +214,7 @@ TEST(ModuleReportEntry, EachCallMakesANewWindowAndModalOnesAreFreed) {
 
         QPointer<QDialog> modal;
         {
-            const forms::ModalTestHook hook([&](QDialog& shown) {
+            const forms::ModalHook hook([&](QDialog& shown) {
                 modal = &shown;
                 EXPECT_EQ(&shown, F_RMapeamentoExpedicaoQuartosV8.data());
                 EXPECT_EQ(static_cast<Window&>(shown).lblFamilia->text(),

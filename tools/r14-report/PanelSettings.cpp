@@ -22,7 +22,7 @@ using Window = TF_RMapeamentoExpedicaoQuartosV8;
 // Types a code into its field and runs the field's check as leaving it would; whatever the
 // check had to say is a refusal.
 void typeCode(Window& window, TNumEdit* field, void (Window::*check)(QObject*), double code,
-              const forms::MessageTestHook& messages) {
+              const forms::MessageHook& messages) {
     const size_t before = messages.requests().size();
     field->setValue(code);
     try {
@@ -65,8 +65,7 @@ void setDisplay(Window& window, const ReportRequest& request) {
 
 } // namespace
 
-void fillPanel(Window& window, const ReportRequest& request,
-               const forms::MessageTestHook& messages) {
+void fillPanel(Window& window, const ReportRequest& request, const forms::MessageHook& messages) {
     if (request.line) {
         window.DBLookupComboBoxLinha->setKeyValue(*request.line);
         if (window.DBLookupComboBoxLinha->keyValue().isNull())

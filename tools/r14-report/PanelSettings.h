@@ -4,7 +4,7 @@ class TF_RMapeamentoExpedicaoQuartosV8;
 struct ReportRequest;
 
 namespace forms {
-class MessageTestHook;
+class MessageHook;
 }
 
 // Puts what was asked into the report window's filter panel as a user would: each code typed
@@ -12,4 +12,4 @@ class MessageTestHook;
 // panel's check does not find (or a line the session does not offer) throws UsageError with
 // the check's own message, so the report is never silently widened to every code.
 void fillPanel(TF_RMapeamentoExpedicaoQuartosV8& window, const ReportRequest& request,
-               const forms::MessageTestHook& messages);
+               const forms::MessageHook& messages);

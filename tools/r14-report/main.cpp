@@ -37,7 +37,7 @@ QString connectionText(const ReportRequest& request) {
 
 // Why the run stopped, as its last message said it: no data, dates given the wrong way
 // round, or something the user has to see to.
-Status stopStatus(const forms::MessageTestHook& messages) {
+Status stopStatus(const forms::MessageHook& messages) {
     if (messages.requests().empty())
         return Failed;
     const QString& said = messages.requests().back().text;
@@ -74,7 +74,7 @@ Status run(const ReportRequest& request) {
     const QString text = connectionText(request);
     boundary::LoadedModule module;
     // Nobody is at the screen: every message the window gives is kept and answered OK.
-    const forms::MessageTestHook messages;
+    const forms::MessageHook messages;
     boundary::connectSession(text);
     if (request.empresa)
         boundary::setSessionCompany(*request.empresa);

@@ -86,14 +86,14 @@ protected:
         w->cbFiltrarDataAbate->setChecked(true);
         w->cxDateEditDataAbate->setDate(MonthPlant::lastDay());
         w->cxDateEditDataAbateFinal->setDate(MonthPlant::lastDay());
-        const forms::ModalTestHook hook([](QDialog&) {});
+        const forms::ModalHook hook([](QDialog&) {});
         w->B_Visualiza->click();
         testsupport::settle();
         EXPECT_EQ(hook.dialogs(), std::vector<QString>{u"CF_Preview7"_s});
         EXPECT_GT(w->cds_Relatorio.recordCount(), 0);
     }
 
-    forms::MessageTestHook messages;
+    forms::MessageHook messages;
     QTimer watcher;
     std::unique_ptr<ReportWindowOn> opened;
     TF_RMapeamentoExpedicaoQuartosV8* w = nullptr;
@@ -101,7 +101,7 @@ protected:
 
 TEST_F(ReportCancelTest, CancellingTheQueryStopsItAndSaysNothing) {
     cancelWhenItSays(u"Consultando os dados do relatório"_s);
-    const forms::ModalTestHook hook([](QDialog&) {});
+    const forms::ModalHook hook([](QDialog&) {});
     w->B_Visualiza->click();
     testsupport::settle();
     EXPECT_TRUE(hook.dialogs().empty());
@@ -135,7 +135,7 @@ TEST_F(ReportCancelTest, CancellingThePagesOfAPrintNeverAsksForThePrinter) {
 // stops them.
 TEST_F(ReportCancelTest, ThePreviewShowsTheFirstPageEarlyAndClosingItStopsThePages) {
     bool firstPageWhileGenerating = false;
-    const forms::ModalTestHook hook([&](QDialog& shown) {
+    const forms::ModalHook hook([&](QDialog& shown) {
         auto& preview = static_cast<TCF_Preview7&>(shown);
         ASSERT_TRUE(QTest::qWaitFor([&] { return preview.ppViewer1->pageCount() > 0; }, 60000));
         firstPageWhileGenerating = preview.ppViewer1->isGenerating();

@@ -133,7 +133,7 @@ TEST_F(ReportWindowTest, EachCodeIsCheckedAsItsFieldIsLeft) {
          "edtPedido"},
     };
     for (const CodeCase& c : cases) {
-        const forms::MessageTestHook hook;
+        const forms::MessageHook hook;
         typeCode(w->*c.field, c.typed);
         EXPECT_EQ((w->*c.label)->text(), c.shown) << c.name;
         EXPECT_EQ((w->*c.field)->value(), c.value) << c.name;
@@ -152,8 +152,7 @@ TEST_F(ReportWindowTest, EachCodeIsCheckedAsItsFieldIsLeft) {
 // reset their code and let it go on.
 TEST_F(ReportWindowTest, OnlyTheFamilyCheckStopsTheLookupThatLeftItsField) {
     std::vector<QString> lookups;
-    const forms::ModalTestHook dialogs(
-        [&](QDialog& shown) { lookups.push_back(shown.objectName()); });
+    const forms::ModalHook dialogs([&](QDialog& shown) { lookups.push_back(shown.objectName()); });
 
     focus(w->edtFamilia);
     testsupport::typeText(w->edtFamilia, u"99"_s);

@@ -68,7 +68,7 @@ void expectPanelDefaults(TF_RMapeamentoExpedicaoQuartosV8& w, const QDateTime& b
 }
 
 TEST(ReportWindowDefaults, OnTheHandMadePlant) {
-    forms::MessageTestHook messages;
+    forms::MessageHook messages;
     ReportWindowOn opened(handMadePlant().connectionText());
     const QDateTime before = QDateTime::currentDateTime();
     opened.show();
@@ -89,7 +89,7 @@ TEST(ReportWindowDefaults, OnTheHandMadePlant) {
 }
 
 TEST(ReportWindowDefaults, OnTheDemoPlant) {
-    forms::MessageTestHook messages;
+    forms::MessageHook messages;
     ReportWindowOn opened(DemoPlantFile::shared().connectionText());
     const QDateTime before = QDateTime::currentDateTime();
     opened.show();

@@ -93,7 +93,7 @@ protected:
         pressEnter();
     }
 
-    forms::MessageTestHook messages;
+    forms::MessageHook messages;
     std::unique_ptr<ReportWindowOn> opened;
     TF_RMapeamentoExpedicaoQuartosV8* w = nullptr;
 };

@@ -18,7 +18,7 @@ using Answer = std::function<void(QDialog&)>;
 // Runs `act` with every lookup it opens answered by `answer`; the names of the dialogs shown.
 // The report window is active again afterwards, as the desktop makes it when a dialog closes.
 std::vector<QString> withLookups(const Answer& answer, const std::function<void()>& act) {
-    const forms::ModalTestHook hook([&](QDialog& shown) {
+    const forms::ModalHook hook([&](QDialog& shown) {
         standBefore(shown);
         answer(shown);
     });

@@ -33,7 +33,7 @@ struct RunResult {
 // printer's dialog is closed unanswered.
 RunResult click(forms::SpeedButton* button) {
     RunResult result;
-    const forms::ModalTestHook hook([&](QDialog& shown) {
+    const forms::ModalHook hook([&](QDialog& shown) {
         if (auto* preview = qobject_cast<TCF_Preview7*>(&shown)) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !preview->ppViewer1->isGenerating(); }));
             result.pages = preview->ppViewer1->pageCount();
@@ -108,7 +108,7 @@ TEST_F(ReportRunTest, PrintMakesThePagesAndAsksForThePrinter) {
 TEST_F(ReportRunTest, NoDataSaysSoAndNeitherPreviewsNorPrints) {
     // As the window opens: today's slaughter, loaded between two readings of the clock.
     for (forms::SpeedButton* button : {w->B_Visualiza, w->B_Imprime}) {
-        const forms::MessageTestHook hook;
+        const forms::MessageHook hook;
         const RunResult run = click(button);
         EXPECT_TRUE(run.dialogs.empty()) << button->objectName().toStdString();
         EXPECT_FALSE(run.printerAsked);

@@ -26,7 +26,7 @@ protected:
         w.cxDateEditDataAbate->setDate(QDate(2026, 3, 1));
         w.cxDateEditDataAbateFinal->setDate(QDate(2026, 3, 3));
         w.cbFiltrarDataCarregamento->setChecked(false);
-        const forms::ModalTestHook hook([](QDialog&) {});
+        const forms::ModalHook hook([](QDialog&) {});
         w.B_Visualiza->click();
         testsupport::settle();
         previewed = hook.dialogs().size();
@@ -34,7 +34,7 @@ protected:
         dataEmissao = w.ImprimiDataEmissao;
     }
 
-    forms::MessageTestHook messages;
+    forms::MessageHook messages;
     PlantBuilder plant;
     size_t previewed = 0;
     QVariant pesoFinal;
