@@ -1,0 +1,185 @@
+#include "RunMeasures.h"
+
+#include "controls/DBLookupComboBox.h"
+#include "controls/DateEdit.h"
+#include "forms/Messages.h"
+#include "forms/U_Preview7.h"
+#include "module/core/LoadedModule.h"
+#include "module/core/SessionEntries.h"
+#include "reportengine/layout/Paginator.h"
+#include "reportengine/output/PdfDevice.h"
+#include "reportengine/viewer/PageViewer.h"
+#include "reports/R14ColunasDetalhe.h"
+#include "reports/R14ColunasLegenda.h"
+#include "reports/R14Queries.h"
+#include "reports/R14RunBinding.h"
+#include "reports/U_RMapeamentoExpedicaoQuartosV8.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <stdexcept>
+
+namespace {
+
+double seconds(const QElapsedTimer& clock) {
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
+// The report window on the plant, as the ERP opens it, its filters set for the run.
+class OpenWindow {
+public:
+    explicit OpenWindow(const RunCase& run) {
+        boundary::connectSession(run.connectionText);
+        window = std::make_unique<TF_RMapeamentoExpedicaoQuartosV8>();
+        window->show();
+        QCoreApplication::processEvents();
+        window->cbFiltrarDataAbate->setChecked(false);
+        window->cbFiltrarDataCarregamento->setChecked(bool(run.loadingDay));
+        if (run.loadingDay) {
+            window->cxDtCarregamentoInicial->setDateTime(QDateTime(*run.loadingDay, QTime(0, 0)));
+            window->cxDtCarregamentoFinal->setDateTime(
+                QDateTime(*run.loadingDay, QTime(23, 59, 59)));
+        }
+    }
+
+    boundary::LoadedModule module;
+    const forms::MessageHook messages;
+    std::unique_ptr<TF_RMapeamentoExpedicaoQuartosV8> window;
+};
+
+// The filters of the run as the window binds them.
+TFiltroMapeamento filters(const OpenWindow& opened, const RunCase& run) {
+    TFiltroMapeamento filtro;
+    filtro.IdLinhaProducao = opened.window->DBLookupComboBoxLinha->keyValue().toDouble();
+    if (run.loadingDay)
+        filtro.DataCarregamento = {QDateTime(*run.loadingDay, QTime(0, 0)),
+                                   QDateTime(*run.loadingDay, QTime(23, 59, 59))};
+    return filtro;
+}
+
+void openReportRows(dbaccess::Query& query, dbaccess::ClientDataSet& rows,
+                    const TFiltroMapeamento& filtro) {
+    query.setSql(R14Queries::Q_Relatorio());
+    PrepararQRelatorio(query, filtro);
+    rows.open();
+}
+
+void openLegendRows(dbaccess::Query& query, dbaccess::ClientDataSet& rows,
+                    const TFiltroMapeamento& filtro) {
+    query.setSql(R14Queries::Q_Legenda());
+    PrepararQLegenda(query, filtro);
+    rows.open();
+}
+
+} // namespace
+
+Timing measureQuery(const RunCase& run) {
+    OpenWindow opened(run);
+    dbaccess::Connection& connection = opened.window->Q_Relatorio.connection();
+    const TFiltroMapeamento filtro = filters(opened, run);
+    dbaccess::Query query(connection);
+    dbaccess::ClientDataSet rows(query);
+    dbaccess::Query legendQuery(connection);
+    dbaccess::ClientDataSet legend(legendQuery);
+    QElapsedTimer clock;
+    clock.start();
+    openReportRows(query, rows, filtro);
+    Timing timing;
+    timing.first = seconds(clock);
+    openLegendRows(legendQuery, legend, filtro);
+    timing.last = seconds(clock);
+    timing.rows = rows.recordCount();
+    return timing;
+}
+
+Timing measureEngine(const RunCase& run, const QString& pdf) {
+    OpenWindow opened(run);
+    const TFiltroMapeamento filtro = filters(opened, run);
+    dbaccess::Connection& connection = opened.window->Q_Relatorio.connection();
+    dbaccess::Query query(connection);
+    dbaccess::ClientDataSet rows(query);
+    openReportRows(query, rows, filtro);
+    dbaccess::Query legendQuery(connection);
+    dbaccess::ClientDataSet legend(legendQuery);
+    openLegendRows(legendQuery, legend, filtro);
+
+    TppRelatorioMapeamento report;
+    R14Relatorio::AjustarColunasDetalhe(report, TColunasOpcionais());
+    R14Relatorio::AjustarColunasLegenda(report, true);
+    report.DefinirLegenda(&legend);
+    reportengine::PaginateOptions options;
+    bool first = true;
+    QElapsedTimer clock;
+    Timing timing;
+    options.pageFinished = [&](const reportengine::Document&, int) {
+        if (std::exchange(first, false))
+            timing.first = seconds(clock);
+    };
+    clock.start();
+    const reportengine::Document pages = reportengine::paginate(report.ppRelatorio, rows, options);
+    if (!pdf.isEmpty() &&
+        reportengine::PdfDevice(pdf).draw(pages) != reportengine::OutputResult::Done)
+        throw std::runtime_error("the PDF could not be written");
+    timing.last = seconds(clock);
+    timing.rows = rows.recordCount();
+    timing.pages = pages.pageCount();
+    return timing;
+}
+
+Timing measurePreview(const RunCase& run) {
+    OpenWindow opened(run);
+    QElapsedTimer clock;
+    Timing timing;
+    const forms::ModalHook hook([&](QDialog& shown) {
+        auto& preview = static_cast<TCF_Preview7&>(shown);
+        reportengine::PageViewer& viewer = *preview.ppViewer1;
+        while (viewer.pageCount() == 0 && viewer.isGenerating())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        timing.first = seconds(clock);
+        while (viewer.isGenerating())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        timing.last = seconds(clock);
+        timing.pages = viewer.pageCount();
+    });
+    clock.start();
+    opened.window->B_Visualiza->click();
+    timing.rows = opened.window->cds_Relatorio.recordCount();
+    if (timing.pages == 0)
+        throw std::runtime_error("the preview showed no page");
+    return timing;
+}
+
+Timing measurePdf(const RunCase& run, const QString& pdf) {
+    OpenWindow opened(run);
+    QElapsedTimer clock;
+    // The printer's dialog answered as the user who prints to a file: the file entry of the
+    // printer list (its last), the file's name, OK.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->count() - 1);
+        dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    answer.start(1);
+    clock.start();
+    opened.window->B_Imprime->click();
+    Timing timing;
+    timing.first = timing.last = seconds(clock);
+    timing.rows = opened.window->cds_Relatorio.recordCount();
+    if (!QFile::exists(pdf))
+        throw std::runtime_error("no PDF was written");
+    return timing;
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The report run end to end on a 30-day, 2,000-head demo plant, for one loading day and for
+# the whole month: click to first page on screen, to last page, and to a written PDF, each
+# beside the report query alone and the report engine alone on the same rows, measured in
+# the same run, with peak memory. Medians of RUNS runs; every measure in its own process.
+# Usage: bench/report_run/run.sh [BUILD_DIR] [RUNS]     (default build/ and 3 runs)
+set -euo pipefail
+top="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${1:-$top/build}"
+runs="${2:-3}"
+bench="$build/bin/bench_report_run"
+demo="$build/bin/r14-demo-db"
+cmake -S "$top" -B "$build" >/dev/null
+cmake --build "$build" --target bench_report_run r14-demo-db -j2 >/dev/null
+
+work="$build/bench-report-run"
+plant="$work/plant-30x2000.db"
+connection="$work/connection.txt"
+mkdir -p "$work"
+if [[ ! -f "$plant" || ! -f "$connection" ]]; then
+    rm -f "$plant" "$connection"
+    "$demo" --out "$plant" --connection "$connection" \
+        --days 30 --head-per-day 2000 --seed 1 --first-day 2026-01-05 >/dev/null
+fi
+
+# The median of the numbers given, one per line.
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Runs one measure RUNS times; prints "rows pages first last peak" as medians.
+measure() {
+    local what="$1" day="$2" lines=()
+    for ((run = 1; run <= runs; run++)); do
+        local args=(--connection "$connection" --measure "$what" --pdf "$work/mapa.pdf")
+        [[ -n "$day" ]] && args+=(--loading-day "$day")
+        lines+=("$("$bench" "${args[@]}")")
+        rm -f "$work/mapa.pdf"
+    done
+    local rows pages
+    rows=$(printf '%s\n' "${lines[@]}" | awk '{ print $2 }' | head -1)
+    pages=$(printf '%s\n' "${lines[@]}" | awk '{ print $3 }' | median)
+    echo "$rows $pages $(printf '%s\n' "${lines[@]}" | awk '{ print $4 }' | median)" \
+         "$(printf '%s\n' "${lines[@]}" | awk '{ print $5 }' | median)" \
+         "$(printf '%s\n' "${lines[@]}" | awk '{ print $6 }' | median)"
+}
+
+echo "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), $(date -u '+%Y-%m-%d %H:%M UTC'), $runs runs"
+printf '%-6s %-10s %7s %6s %9s %9s %9s\n' case measure rows pages first_s last_s peak_MiB
+for scope in day month; do
+    day=""; [[ "$scope" == day ]] && day=2026-01-20
+    declare -A first=() last=() peak=()
+    for what in query engine engine-pdf preview pdf; do
+        read -r rows pages f l p <<<"$(measure "$what" "$day")"
+        first[$what]=$f; last[$what]=$l; peak[$what]=$p
+        printf '%-6s %-10s %7s %6s %9s %9s %9s\n' "$scope" "$what" "$rows" "$pages" "$f" "$l" "$p"
+    done
+    awk -v s="$scope" -v q="${first[query]}" -v ql="${last[query]}" -v e="${last[engine-pdf]}" \
+        -v f="${first[preview]}" -v p="${last[pdf]}" -v m="${peak[preview]}" 'BEGIN {
+        printf "%s: first page on screen %.2f s, goal <= %.2f (1.1 x report query + 0.2): %s\n", s, f, 1.1*q+0.2, (f <= 1.1*q+0.2) ? "met" : "MISSED"
+        printf "%s: PDF written %.2f s, goal <= %.2f (1.1 x (queries + engine with its PDF)): %s\n", s, p, 1.1*(ql+e), (p <= 1.1*(ql+e)) ? "met" : "MISSED"
+        if (s == "month") printf "month: preview peak %.0f MiB, goal < 600: %s\n", m, (m < 600) ? "met" : "MISSED"
+    }'
+done
