@@ -1,0 +1,77 @@
+#include "DriverHandles.h"
+
+#include "ConnectAttributes.h"
+#include "StatementText.h"
+#include "dbaccess/sqlite/SqliteSession.h"
+#include "erpdb/EmbeddedErpDatabase.h"
+
+#include <QJsonArray>
+
+namespace oracledouble {
+
+void Connection::connect(const QString& connectionString) {
+    if (m_session)
+        throw DriverFailure(driverError("08002", QStringLiteral("Conexão já em uso")));
+    const ConnectAttributes attributes = connectAttributes(connectionString);
+    if (attributes.database.isEmpty())
+        throw DriverFailure(oracleError(QStringLiteral(
+            "ORA-12154: TNS: não foi possível resolver o identificador de conexão especificado")));
+    m_charset.emplace(attributes.charset);
+    m_record = StatementRecord(attributes.recordFile);
+    erpdb::installEmbeddedErpDatabase();
+    dbaccess::ConnectSettings settings;
+    settings.database = QStringLiteral("sqlite:") + attributes.database;
+    settings.userName = attributes.userName;
+    settings.password = attributes.password;
+    m_record.connected(attributes.userName);
+    m_session = dbaccess::sqlite::openSession(settings);
+}
+
+void Connection::disconnect() {
+    m_session.reset();
+}
+
+dbaccess::DriverSession& Connection::session() {
+    if (!m_session)
+        throw DriverFailure(driverError("08003", QStringLiteral("Conexão não aberta")));
+    return *m_session;
+}
+
+void Statement::bind(int number, const BoundParameter& bound) {
+    checkBindable(bound);
+    m_params[number] = bound;
+}
+
+void Statement::execute(const QString& text) {
+    m_cursor.reset();
+    m_rowCount = -1;
+    const NamedMarkers named = nameMarkers(text);
+    QStringList names;
+    for (int i = 1; i <= named.count; ++i)
+        names << QString::number(i);
+    dbaccess::Params params;
+    params.rebuild(names);
+    QJsonArray binds;
+    bool allBound = true;
+    for (int i = 1; i <= named.count; ++i) {
+        const auto found = m_params.find(i);
+        if (found == m_params.end()) {
+            allBound = false;
+            continue;
+        }
+        dbaccess::Param& param = params.at(i - 1);
+        param = boundValue(found->second, param.name(), m_connection.charset());
+        binds.append(recordedBinding(i, found->second, param));
+    }
+    m_connection.record().received(text, binds);
+    if (!allBound)
+        throw DriverFailure(
+            oracleError(QStringLiteral("ORA-01008: nem todas as variáveis estão vinculadas")));
+    dbaccess::DriverSession& session = m_connection.session();
+    if (returnsRows(text))
+        m_cursor.emplace(session.query(named.text, params), m_connection.charset());
+    else
+        m_rowCount = session.execute(named.text, params);
+}
+
+} // namespace oracledouble
