@@ -28,6 +28,10 @@ struct OracleColumn {
 // A computed column (a DECODE, an NVL, a SUM, a COUNT, a literal, a concatenation) has no
 // declaration: Oracle gives a computed number precision 0 and scale -127, a computed date
 // SQL_TYPE_TIMESTAMP and a computed text SQL_VARCHAR, here as long as its longest value.
+// Sources: the data type table of Oracle's ODBC driver documentation (SQL_WVARCHAR for
+// VARCHAR2 only with its "Force SQL_WCHAR" option), and Oracle's describe of a number (OCI
+// precision and scale attributes: precision 0 is a NUMBER without precision, scale -127 one
+// without fixed scale), which the driver hands on as column size and decimal digits.
 OracleColumn describeColumn(const dbaccess::ColumnInfo& column, int longestText);
 
 } // namespace oracledouble
