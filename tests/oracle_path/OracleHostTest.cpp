@@ -32,13 +32,14 @@ TEST(OracleHost, OpensTheModuleOnADataSourceOfOraclesDriver) {
     EXPECT_FALSE(errors.contains(DemoPlantFile::password()));
     EXPECT_FALSE(errors.contains(DemoPlantFile::rolePassword()));
     EXPECT_EQ(source.logins(), QStringList{DemoPlantFile::user()});
-    EXPECT_EQ(receivedText(source),
-              std::vector<std::string>({"SET ROLE ZELTA_USER IDENTIFIED BY \"***\"",
+    EXPECT_EQ(receivedText(source), std::vector<std::string>({
+                                        "SET ROLE ZELTA_USER IDENTIFIED BY \"***\"",
                                         "BEGIN ZELTA.SET_NLS_PARAMETERS; END;",
                                         "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(?); END;",
                                         "  1 SQL_C_DOUBLE SQL_DOUBLE 15 0 = 1",
                                         "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(?); END;",
-                                        "  1 SQL_C_DOUBLE SQL_DOUBLE 15 0 = 2"}));
+                                        "  1 SQL_C_DOUBLE SQL_DOUBLE 15 0 = 2",
+                                    }));
 }
 
 } // namespace

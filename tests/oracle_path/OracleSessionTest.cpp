@@ -38,12 +38,14 @@ TEST_F(OracleSession, SetUpStatementsReachTheServerAsWritten) {
     auto connection = moduleConnection(handMade().connectionText(source.name));
     data::setSessionCompany(*connection, 2);
     EXPECT_EQ(source.logins(), QStringList{QStringLiteral("R14TESTE")});
-    EXPECT_EQ(
-        receivedText(source),
-        Lines({"SET ROLE ZELTA_USER IDENTIFIED BY \"***\"", "BEGIN ZELTA.SET_NLS_PARAMETERS; END;",
-               "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(?); END;", "  1 SQL_C_DOUBLE SQL_DOUBLE 15 0 = 1",
-               "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(?); END;",
-               "  1 SQL_C_DOUBLE SQL_DOUBLE 15 0 = 2"}));
+    EXPECT_EQ(receivedText(source), Lines({
+                                        "SET ROLE ZELTA_USER IDENTIFIED BY \"***\"",
+                                        "BEGIN ZELTA.SET_NLS_PARAMETERS; END;",
+                                        "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(?); END;",
+                                        "  1 SQL_C_DOUBLE SQL_DOUBLE 15 0 = 1",
+                                        "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(?); END;",
+                                        "  1 SQL_C_DOUBLE SQL_DOUBLE 15 0 = 2",
+                                    }));
     dbaccess::Query company(*connection);
     company.setText(QStringLiteral("SELECT ZELTA.PKG_ZELTA.GET_EMPRESA FROM DUAL"));
     company.open();
