@@ -10,8 +10,10 @@
 #include "dbaccess/Query.h"
 
 #include <QRegularExpression>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -90,6 +92,39 @@ TEST_F(OracleSession, ServerErrorsReachTheCallerWithTheirCode) {
                 EXPECT_FALSE(message.contains(secret)) << message.toStdString();
         }
     }
+}
+
+// The report's Cancelar reaches the server: a statement stopped from another thread while the
+// server runs it fails with Oracle's ORA-01013, and the session serves the next one once the
+// interrupt is over.
+TEST(OracleCancel, AStatementInterruptedFromAnotherThreadStopsOnTheServer) {
+    const OracleDataSource source = OracleDouble::registered().addDataSource(demo().path);
+    auto connection = moduleConnection(demo().connectionText(source.name));
+    const qsizetype before = source.received().size();
+    QString message;
+    std::thread running([&] {
+        try {
+            // Billions of rows to count: the server is still at it when the interrupt comes.
+            dbaccess::Query query(*connection);
+            query.setText(
+                QStringLiteral("SELECT COUNT(*) N FROM ZELTA_PCP.QUARTEIO A, ZELTA_PCP.QUARTEIO B,"
+                               " ZELTA_PCP.QUARTEIO C, ZELTA_PCP.QUARTEIO D"));
+            query.open();
+        } catch (const dbaccess::DbError& error) {
+            message = error.message();
+        }
+    });
+    while (source.received().size() == before)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    connection->interrupt();
+    running.join();
+    EXPECT_TRUE(message.contains(QLatin1String("ORA-01013:"))) << message.toStdString();
+
+    connection->resetInterrupt();
+    dbaccess::Query next(*connection);
+    next.setText(QStringLiteral("SELECT 1 UM FROM DUAL"));
+    next.open();
+    EXPECT_EQ(next.field(0).asInteger(), 1);
 }
 
 } // namespace

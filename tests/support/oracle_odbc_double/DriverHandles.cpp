@@ -2,10 +2,12 @@
 
 #include "ConnectAttributes.h"
 #include "StatementText.h"
+#include "dbaccess/DbError.h"
 #include "dbaccess/sqlite/SqliteSession.h"
 #include "erpdb/EmbeddedErpDatabase.h"
 
 #include <QJsonArray>
+#include <QScopeGuard>
 
 namespace oracledouble {
 
@@ -42,7 +44,42 @@ void Statement::bind(int number, const BoundParameter& bound) {
     m_params[number] = bound;
 }
 
+void Statement::cancel() {
+    const std::lock_guard lock(m_cancelLock);
+    m_cancelled = true;
+    if (m_running)
+        m_connection.session().interrupt();
+}
+
+void Statement::refuseWhenCancelled() const {
+    if (m_cancelled)
+        throw DriverFailure(oracleError(
+            QStringLiteral("ORA-01013: o usuário solicitou o cancelamento da operação atual")));
+}
+
 void Statement::execute(const QString& text) {
+    {
+        const std::lock_guard lock(m_cancelLock);
+        m_cancelled = false;
+        m_running = true;
+    }
+    try {
+        run(text);
+    } catch (const dbaccess::DbError&) {
+        // The embedded session stops with a message of its own; the plant's server with
+        // ORA-01013.
+        refuseWhenCancelled();
+        throw;
+    }
+}
+
+void Statement::run(const QString& text) {
+    // A cancel stops this statement only, as on the server.
+    const auto finished = qScopeGuard([this] {
+        const std::lock_guard lock(m_cancelLock);
+        m_running = false;
+        m_connection.session().resetInterrupt();
+    });
     m_cursor.reset();
     m_rowCount = -1;
     const NamedMarkers named = nameMarkers(text);

@@ -7,8 +7,10 @@
 #include "StatementRecord.h"
 #include "dbaccess/Driver.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace oracledouble {
@@ -50,6 +52,11 @@ public:
     // rows. Throws DriverFailure or dbaccess::DbError.
     void execute(const QString& text);
     void bind(int number, const BoundParameter& bound);
+    // Stops what the statement runs, from any thread, as Oracle stops it: the call that runs
+    // it, or the next fetch of its rows, fails with ORA-01013. Never throws.
+    void cancel();
+    // Throws DriverFailure (ORA-01013) once the statement is cancelled.
+    void refuseWhenCancelled() const;
 
     // The rows of the query that ran; nullptr after any other statement.
     ResultCursor* cursor() { return m_cursor ? &*m_cursor : nullptr; }
@@ -57,8 +64,13 @@ public:
     SQLLEN rowCount() const { return m_rowCount; }
 
 private:
+    void run(const QString& text);
+
     Connection& m_connection;
     std::map<int, BoundParameter> m_params;
+    std::mutex m_cancelLock;
+    bool m_running = false;
+    std::atomic<bool> m_cancelled = false;
     std::optional<ResultCursor> m_cursor;
     SQLLEN m_rowCount = -1;
 };

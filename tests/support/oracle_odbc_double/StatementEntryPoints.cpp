@@ -163,8 +163,18 @@ SQLRETURN SQL_API SQLColAttributeW(SQLHSTMT stmt, SQLUSMALLINT number, SQLUSMALL
 
 SQLRETURN SQL_API SQLFetch(SQLHSTMT stmt) {
     return onHandle<Statement>(stmt, [](Statement& statement) {
+        statement.refuseWhenCancelled();
         return rowsOf(statement).fetch() ? SQL_SUCCESS : SQL_NO_DATA;
     });
+}
+
+// Called from another thread while the statement runs, so it leaves the statement's
+// diagnostics to the call it stops.
+SQLRETURN SQL_API SQLCancel(SQLHSTMT stmt) {
+    if (!stmt)
+        return SQL_INVALID_HANDLE;
+    static_cast<Statement&>(*static_cast<Handle*>(stmt)).cancel();
+    return SQL_SUCCESS;
 }
 
 SQLRETURN SQL_API SQLGetData(SQLHSTMT stmt, SQLUSMALLINT number, SQLSMALLINT cType,
