@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -44,6 +45,14 @@ protected:
     int m_runs = 0;
 };
 
+// The footer's emission date and time is the workstation's clock, which moves between runs.
+std::string withoutEmission(const QByteArray& pages) {
+    static const QRegularExpression emission(QStringLiteral(R"("\d\d/\d\d/\d{4} \d\d:\d\d")"));
+    return QString::fromUtf8(pages)
+        .replace(emission, QStringLiteral("\"<emissão>\""))
+        .toStdString();
+}
+
 TEST_F(OracleReportTool, PagesAndRowsAreThoseOfTheEmbeddedDatabase) {
     for (const Plant* plant : {&handMade(), &demo()}) {
         const OracleDataSource source = OracleDouble::registered().addDataSource(plant->path);
@@ -51,8 +60,8 @@ TEST_F(OracleReportTool, PagesAndRowsAreThoseOfTheEmbeddedDatabase) {
             SCOPED_TRACE(std::string(plant->name) + " as " + format);
             const QByteArray embedded = report(*plant, plant->path, QString::fromLatin1(format));
             ASSERT_FALSE(embedded.isEmpty());
-            EXPECT_EQ(report(*plant, source.name, QString::fromLatin1(format)).toStdString(),
-                      embedded.toStdString());
+            EXPECT_EQ(withoutEmission(report(*plant, source.name, QString::fromLatin1(format))),
+                      withoutEmission(embedded));
         }
     }
 }
