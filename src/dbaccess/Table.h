@@ -18,6 +18,9 @@ struct ColumnInfo {
     QString name;
     DataType type = DataType::Unknown;
     int size = 0; // characters for text, 0 when not known
+    // The type the column is declared with in its table ("NUMBER(12,3)", "DATE"), as the
+    // database reports it; empty for a computed column or when the driver does not say.
+    QString declaredType{};
     ProviderFlags providerFlags = ProviderFlags(pfInUpdate) | pfInWhere;
     bool required = false;
 };

@@ -261,7 +261,11 @@ std::unique_ptr<dbaccess::Connection> PlantBuilder::connect(int company) const {
 }
 
 QString PlantBuilder::connectionText(int company) const {
+    return connectionText(m_path, company);
+}
+
+QString PlantBuilder::connectionText(const QString& serverName, int company) const {
     return QStringLiteral("SERVER NAME=%1\r\nUSER NAME=%2\r\nPASSWORD=%3\r\n"
                           "DEFAULT COMPANY=%4\r\nROLE PASSWORD=%5\r\n")
-        .arg(m_path, user(), loginPassword(), QString::number(company), rolePassword());
+        .arg(serverName, user(), loginPassword(), QString::number(company), rolePassword());
 }

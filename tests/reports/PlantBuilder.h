@@ -150,6 +150,8 @@ public:
     std::unique_ptr<dbaccess::Connection> connect(int company = 1) const;
     // The host's connection text for the same session.
     QString connectionText(int company = 1) const;
+    // The same for a "SERVER NAME" of the caller's, such as a data source that serves the file.
+    QString connectionText(const QString& serverName, int company = 1) const;
     const QString& path() const { return m_path; }
 
 private:

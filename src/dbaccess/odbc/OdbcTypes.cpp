@@ -4,13 +4,20 @@
 
 namespace dbaccess::odbc {
 
+namespace {
+
+// Oracle keeps whole numbers of up to 8 digits in 32 bits.
+constexpr SQLULEN widestIntegerPrecision = 8;
+
+} // namespace
+
 DataType mapColumnType(SQLSMALLINT sqlType, SQLULEN precision, SQLSMALLINT scale) {
     switch (sqlType) {
     case SQL_DECIMAL:
     case SQL_NUMERIC:
-        if (scale >= 1)
+        if (scale != 0 || precision == 0)
             return DataType::Float;
-        return precision <= 8 ? DataType::Integer : DataType::Float;
+        return precision <= widestIntegerPrecision ? DataType::Integer : DataType::Float;
     case SQL_TINYINT:
     case SQL_SMALLINT:
     case SQL_INTEGER:

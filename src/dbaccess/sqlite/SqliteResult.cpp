@@ -158,6 +158,7 @@ Table readTable(SqliteStatement& statement) {
         if (type) {
             info.type = type->type;
             info.size = type->size;
+            info.declaredType = QString::fromUtf8(declared);
         } else {
             pending.emplace_back(c);
         }

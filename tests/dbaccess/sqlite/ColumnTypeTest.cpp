@@ -70,17 +70,25 @@ TEST(ColumnType, ResultsTakeDeclaredTypesOrTheTypeOfTheirValues) {
                x'00' AS BYTES, NULL AS NADA, CASE ID WHEN 1 THEN DATA ELSE 'x' END AS MISTO
         FROM "ZELTA.T" ORDER BY ID)"));
     const Table table = readTable(statement);
+    // A column read from the table also keeps its declaration; a computed one has none.
     const struct {
         const char* name;
         DataType type;
         int size;
+        const char* declared;
     } expected[] = {
-        {"ID", DataType::Float, 0},      {"QTD", DataType::Integer, 0},
-        {"PESO", DataType::Float, 0},    {"NOME", DataType::Text, 60},
-        {"DATA", DataType::DateTime, 0}, {"LOGO", DataType::Blob, 0},
-        {"SOMA", DataType::Float, 0},    {"TEXTO", DataType::Text, 0},
-        {"DIA", DataType::DateTime, 0},  {"BYTES", DataType::Blob, 0},
-        {"NADA", DataType::Text, 0},     {"MISTO", DataType::Text, 0},
+        {"ID", DataType::Float, 0, "NUMBER(10)"},
+        {"QTD", DataType::Integer, 0, "NUMBER(4)"},
+        {"PESO", DataType::Float, 0, "NUMBER(12,3)"},
+        {"NOME", DataType::Text, 60, "VARCHAR2(60)"},
+        {"DATA", DataType::DateTime, 0, "DATE"},
+        {"LOGO", DataType::Blob, 0, "BLOB"},
+        {"SOMA", DataType::Float, 0, ""},
+        {"TEXTO", DataType::Text, 0, ""},
+        {"DIA", DataType::DateTime, 0, ""},
+        {"BYTES", DataType::Blob, 0, ""},
+        {"NADA", DataType::Text, 0, ""},
+        {"MISTO", DataType::Text, 0, ""},
     };
     ASSERT_EQ(table.columnCount(), int(std::size(expected)));
     ASSERT_EQ(table.rowCount(), 2);
@@ -89,6 +97,7 @@ TEST(ColumnType, ResultsTakeDeclaredTypesOrTheTypeOfTheirValues) {
         EXPECT_EQ(table.column(c).name.toStdString(), expected[c].name);
         EXPECT_STREQ(dataTypeName(table.column(c).type), dataTypeName(expected[c].type));
         EXPECT_EQ(table.column(c).size, expected[c].size);
+        EXPECT_EQ(table.column(c).declaredType.toStdString(), expected[c].declared);
     }
     EXPECT_EQ(table.value(1, 4).toDateTime(), QDateTime(QDate(2024, 3, 6), QTime(10, 0)));
     EXPECT_EQ(table.value(0, 8).toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(0, 0)));

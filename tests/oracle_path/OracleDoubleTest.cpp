@@ -1,0 +1,160 @@
+// The stand-in answers as Oracle's ODBC driver does, read here through unixODBC's own calls.
+
+#include "OracleDouble.h"
+#include "OraclePlants.h"
+#include "data/ConnectionText.h"
+#include "dbaccess/odbc/OdbcHandle.h"
+
+#include <gtest/gtest.h>
+#include <sqlext.h>
+
+namespace {
+
+using dbaccess::odbc::OdbcHandle;
+
+std::u16string wide(const QString& text) {
+    return text.toStdU16String();
+}
+
+// One connection to a data source of the stand-in, logged in as the plant's user.
+class DoubleConnection {
+public:
+    DoubleConnection(const OracleDataSource& source, const Plant& plant)
+        : m_env(SQL_HANDLE_ENV, SQL_NULL_HANDLE), m_dbc(SQL_HANDLE_DBC, versioned(m_env)) {
+        const data::ConnectionText login(plant.connectionText(source.name));
+        std::u16string text = wide(QStringLiteral("DSN=%1;UID=%2;PWD=%3")
+                                       .arg(source.name, login.value(QStringLiteral("USER NAME")),
+                                            login.value(QStringLiteral("PASSWORD"))));
+        m_dbc.check(
+            SQLDriverConnectW(m_dbc.get(), nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                              SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
+            "conectar");
+        // The ERP's tables are granted to the role only.
+        run(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY \"%1\"")
+                .arg(login.value(QStringLiteral("ROLE PASSWORD"))));
+    }
+
+    // Runs a statement and leaves its rows on the returned handle.
+    std::unique_ptr<OdbcHandle> run(const QString& sql) {
+        auto stmt = std::make_unique<OdbcHandle>(SQL_HANDLE_STMT, m_dbc.get());
+        std::u16string text = wide(sql);
+        stmt->check(SQLExecDirectW(stmt->get(), reinterpret_cast<SQLWCHAR*>(text.data()),
+                                   SQLINTEGER(text.size())),
+                    "executar");
+        return stmt;
+    }
+
+private:
+    static SQLHANDLE versioned(const OdbcHandle& env) {
+        env.check(SQLSetEnvAttr(env.get(), SQL_ATTR_ODBC_VERSION,
+                                reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
+                  "versão");
+        return env.get();
+    }
+
+    OdbcHandle m_env;
+    OdbcHandle m_dbc;
+};
+
+// Each column as "NAME type size digits TYPE_NAME": SQLDescribeColW's description, which
+// SQLColAttributeW must repeat, and the Oracle type name.
+std::vector<std::string> described(OdbcHandle& stmt) {
+    std::vector<std::string> columns;
+    SQLSMALLINT count = 0;
+    stmt.check(SQLNumResultCols(stmt.get(), &count), "contar colunas");
+    for (SQLUSMALLINT c = 1; c <= count; ++c) {
+        SQLWCHAR name[64] = {};
+        SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        stmt.check(
+            SQLDescribeColW(stmt.get(), c, name, 64, &nameLength, &type, &size, &digits, &nullable),
+            "descrever");
+        const auto attribute = [&](SQLUSMALLINT field) {
+            SQLLEN value = 0;
+            stmt.check(SQLColAttributeW(stmt.get(), c, field, nullptr, 0, nullptr, &value),
+                       "atributo");
+            return value;
+        };
+        EXPECT_EQ(attribute(SQL_DESC_CONCISE_TYPE), type);
+        EXPECT_EQ(attribute(SQL_DESC_PRECISION), SQLLEN(size));
+        EXPECT_EQ(attribute(SQL_DESC_SCALE), digits);
+        SQLWCHAR typeName[32] = {};
+        SQLSMALLINT typeNameBytes = 0;
+        stmt.check(SQLColAttributeW(stmt.get(), c, SQL_DESC_TYPE_NAME, typeName, sizeof typeName,
+                                    &typeNameBytes, nullptr),
+                   "nome do tipo");
+        const auto text = [](const SQLWCHAR* chars, qsizetype length) {
+            return QString::fromUtf16(reinterpret_cast<const char16_t*>(chars), length)
+                .toStdString();
+        };
+        columns.push_back(text(name, nameLength) + " " + std::to_string(type) + " " +
+                          std::to_string(size) + " " + std::to_string(digits) + " " +
+                          text(typeName, typeNameBytes / 2));
+    }
+    return columns;
+}
+
+// Columns of a table follow their Oracle declaration; computed ones are described as Oracle
+// describes an expression: numbers with precision 0 and scale -127, dates as time stamps.
+TEST(OracleDouble, DescribesColumnsAsOraclesDriverDoes) {
+    static_assert(SQL_DECIMAL == 3 && SQL_TYPE_TIMESTAMP == 93 && SQL_VARCHAR == 12);
+    const struct {
+        const char* statement;
+        std::vector<std::string> columns;
+    } cases[] = {
+        {"SELECT PESO, DATA_MOVIMENTACAO, NVL(PESO, 0) PESO_NVL,"
+         " DECODE(PESO, 0, 0, PESO) PESO_DECODE, 0 ZERO, SYSDATE AGORA"
+         " FROM ZELTA_VEN.ITEM_PEDIDO_LOTE WHERE ID_ITEM_PEDIDO_LOTE = 3001",
+         {"PESO 3 12 3 NUMBER", "DATA_MOVIMENTACAO 93 19 0 DATE", "PESO_NVL 3 0 -127 NUMBER",
+          "PESO_DECODE 3 0 -127 NUMBER", "ZERO 3 0 -127 NUMBER", "AGORA 93 19 0 DATE"}},
+        {"SELECT SEQUENCIA, COUNT(1) PECAS, SUM(SEQUENCIA) SOMA FROM ZELTA_PEC.LOTE_ABATE"
+         " GROUP BY SEQUENCIA",
+         {"SEQUENCIA 3 6 0 NUMBER", "PECAS 3 0 -127 NUMBER", "SOMA 3 0 -127 NUMBER"}},
+        {"SELECT RAZAO_SOCIAL, CODIGO_CLIENTE || ' - ' || RAZAO_SOCIAL CLIENTE"
+         " FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 1",
+         {"RAZAO_SOCIAL 12 60 0 VARCHAR2", "CLIENTE 12 19 0 VARCHAR2"}},
+    };
+    DoubleConnection connection(OracleDouble::registered().addDataSource(handMade().path),
+                                handMade());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        auto stmt = connection.run(QString::fromUtf8(c.statement));
+        EXPECT_EQ(described(*stmt), c.columns);
+    }
+}
+
+// Oracle's driver hands wide text whatever the database keeps; narrow text comes in the
+// database's own bytes, so a client that decoded it as UTF-8 on a Windows-1252 database would
+// show other characters.
+TEST(OracleDouble, TextsArriveInTheDatabaseCharacterSet) {
+    const QString client = QStringLiteral("Açougue Central");
+    const struct {
+        const char* charset;
+        QByteArray narrow;
+    } cases[] = {
+        {"AL32UTF8", client.toUtf8()},
+        {"WE8MSWIN1252", client.toLatin1()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.charset);
+        DoubleConnection connection(OracleDouble::registered().addDataSource(
+                                        handMade().path, QString::fromLatin1(c.charset)),
+                                    handMade());
+        auto stmt = connection.run(
+            QStringLiteral("SELECT RAZAO_SOCIAL, RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE "
+                           "WHERE CODIGO_CLIENTE = 1"));
+        ASSERT_EQ(SQLFetch(stmt->get()), SQL_SUCCESS);
+        char16_t wideText[64] = {};
+        char narrowText[64] = {};
+        SQLLEN wideLength = 0, narrowLength = 0;
+        stmt->check(SQLGetData(stmt->get(), 1, SQL_C_WCHAR, wideText, sizeof wideText, &wideLength),
+                    "ler");
+        stmt->check(
+            SQLGetData(stmt->get(), 2, SQL_C_CHAR, narrowText, sizeof narrowText, &narrowLength),
+            "ler");
+        EXPECT_EQ(QString::fromUtf16(wideText, wideLength / 2), client);
+        EXPECT_EQ(QByteArray(narrowText, narrowLength), c.narrow);
+    }
+}
+
+} // namespace

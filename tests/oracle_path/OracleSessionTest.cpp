@@ -1,0 +1,130 @@
+// The module's session opened on the plant's Oracle path: the statements and bindings the
+// server gets, and the server's errors as the user sees them.
+
+#include "ModuleConnection.h"
+#include "OracleDouble.h"
+#include "OraclePlants.h"
+#include "ReceivedText.h"
+#include "data/ConnectionText.h"
+#include "dbaccess/DbError.h"
+#include "dbaccess/Query.h"
+
+#include <QRegularExpression>
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class OracleSession : public testing::Test {
+protected:
+    // The host's connection text on a new data source of the stand-in, one key replaced.
+    static QString connectionText(const QString& key = {}, const QString& value = {}) {
+        const OracleDataSource source = OracleDouble::registered().addDataSource(handMade().path);
+        QString text = handMade().connectionText(source.name);
+        if (!key.isEmpty())
+            text.replace(QRegularExpression(QStringLiteral("%1=[^\r]*").arg(key)),
+                         key + u'=' + value);
+        return text;
+    }
+};
+
+// Role, language parameters and company, each sent as the module writes it: the role password
+// quoted (the record keeps the quotes, never the password), the blocks unchanged, the company
+// bound as a float; a later company switch binds its own.
+TEST_F(OracleSession, SetUpStatementsReachTheServerAsWritten) {
+    const OracleDataSource source = OracleDouble::registered().addDataSource(handMade().path);
+    auto connection = moduleConnection(handMade().connectionText(source.name));
+    data::setSessionCompany(*connection, 2);
+    EXPECT_EQ(source.logins(), QStringList{QStringLiteral("R14TESTE")});
+    EXPECT_EQ(receivedText(source), Lines({
+                                        "SET ROLE ZELTA_USER IDENTIFIED BY \"***\"",
+                                        "BEGIN ZELTA.SET_NLS_PARAMETERS; END;",
+                                        "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(?); END;",
+                                        "  1 SQL_C_DOUBLE SQL_DOUBLE 15 0 = 1",
+                                        "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(?); END;",
+                                        "  1 SQL_C_DOUBLE SQL_DOUBLE 15 0 = 2",
+                                    }));
+    dbaccess::Query company(*connection);
+    company.setText(QStringLiteral("SELECT ZELTA.PKG_ZELTA.GET_EMPRESA FROM DUAL"));
+    company.open();
+    EXPECT_EQ(company.field(0).asFloat(), 2);
+}
+
+// The server's message reaches the caller with its Oracle code, and no password with it.
+TEST_F(OracleSession, ServerErrorsReachTheCallerWithTheirCode) {
+    const QString wrong = QStringLiteral("senha-errada-8");
+    const auto failing = [](const QString& text, const QString& statement = {}) {
+        return [text, statement] {
+            auto connection = moduleConnection(text);
+            dbaccess::Query query(*connection);
+            query.setText(statement);
+            query.open();
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        const char* code;
+    } cases[] = {
+        {"wrong login password", failing(connectionText(QStringLiteral("PASSWORD"), wrong)),
+         "ORA-01017:"},
+        {"wrong role password", failing(connectionText(QStringLiteral("ROLE PASSWORD"), wrong)),
+         "ORA-01979:"},
+        {"text that is no number",
+         failing(connectionText(), QStringLiteral("SELECT TO_NUMBER('12a') NUMERO FROM DUAL")),
+         "ORA-01722:"},
+    };
+    const data::ConnectionText login(handMade().connectionText(QString()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.run();
+            ADD_FAILURE() << "the server must refuse it";
+        } catch (const dbaccess::DbError& error) {
+            const QString message = error.message();
+            EXPECT_TRUE(message.contains(QLatin1String(c.code))) << message.toStdString();
+            for (const QString& secret : {wrong, login.value(QStringLiteral("PASSWORD")),
+                                          login.value(QStringLiteral("ROLE PASSWORD"))})
+                EXPECT_FALSE(message.contains(secret)) << message.toStdString();
+        }
+    }
+}
+
+// The report's Cancelar reaches the server: a statement stopped from another thread while the
+// server runs it fails with Oracle's ORA-01013, and the session serves the next one once the
+// interrupt is over.
+TEST(OracleCancel, AStatementInterruptedFromAnotherThreadStopsOnTheServer) {
+    const OracleDataSource source = OracleDouble::registered().addDataSource(demo().path);
+    auto connection = moduleConnection(demo().connectionText(source.name));
+    const qsizetype before = source.received().size();
+    QString message;
+    std::thread running([&] {
+        try {
+            // Billions of rows to count: the server is still at it when the interrupt comes.
+            dbaccess::Query query(*connection);
+            query.setText(
+                QStringLiteral("SELECT COUNT(*) N FROM ZELTA_PCP.QUARTEIO A, ZELTA_PCP.QUARTEIO B,"
+                               " ZELTA_PCP.QUARTEIO C, ZELTA_PCP.QUARTEIO D"));
+            query.open();
+        } catch (const dbaccess::DbError& error) {
+            message = error.message();
+        }
+    });
+    while (source.received().size() == before)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    connection->interrupt();
+    running.join();
+    EXPECT_TRUE(message.contains(QLatin1String("ORA-01013:"))) << message.toStdString();
+
+    connection->resetInterrupt();
+    dbaccess::Query next(*connection);
+    next.setText(QStringLiteral("SELECT 1 UM FROM DUAL"));
+    next.open();
+    EXPECT_EQ(next.field(0).asInteger(), 1);
+}
+
+} // namespace

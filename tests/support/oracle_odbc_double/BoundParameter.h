@@ -1,0 +1,37 @@
+#pragma once
+
+#include "dbaccess/Param.h"
+
+#include <QJsonObject>
+#include <sql.h>
+
+namespace oracledouble {
+
+class DatabaseCharset;
+
+// What SQLBindParameter handed over for one marker. The client's buffers are read only when
+// the statement runs, as a driver must.
+struct BoundParameter {
+    SQLSMALLINT cType = 0;
+    SQLSMALLINT sqlType = 0;
+    SQLULEN columnSize = 0;
+    SQLSMALLINT decimalDigits = 0;
+    SQLPOINTER buffer = nullptr;
+    SQLLEN bufferLength = 0;
+    SQLLEN* indicator = nullptr;
+};
+
+// Throws DriverFailure for a C type the stand-in does not read.
+void checkBindable(const BoundParameter& bound);
+
+// The value the client's buffers hold now, as a parameter of the embedded session: a wide or
+// narrow text passes through the database character set, as it would into Oracle.
+dbaccess::Param boundValue(const BoundParameter& bound, const QString& name,
+                           const DatabaseCharset& charset);
+
+// The binding as the record shows it: position, C and SQL types, column size, decimal digits
+// and the value (null for a null).
+QJsonObject recordedBinding(int position, const BoundParameter& bound,
+                            const dbaccess::Param& value);
+
+} // namespace oracledouble

@@ -1,0 +1,114 @@
+#include "DriverHandles.h"
+
+#include "ConnectAttributes.h"
+#include "StatementText.h"
+#include "dbaccess/DbError.h"
+#include "dbaccess/sqlite/SqliteSession.h"
+#include "erpdb/EmbeddedErpDatabase.h"
+
+#include <QJsonArray>
+#include <QScopeGuard>
+
+namespace oracledouble {
+
+void Connection::connect(const QString& connectionString) {
+    if (m_session)
+        throw DriverFailure(driverError("08002", QStringLiteral("Conexão já em uso")));
+    const ConnectAttributes attributes = connectAttributes(connectionString);
+    if (attributes.database.isEmpty())
+        throw DriverFailure(oracleError(QStringLiteral(
+            "ORA-12154: TNS: não foi possível resolver o identificador de conexão especificado")));
+    m_charset.emplace(attributes.charset);
+    m_record = StatementRecord(attributes.recordFile);
+    erpdb::installEmbeddedErpDatabase();
+    dbaccess::ConnectSettings settings;
+    settings.database = QStringLiteral("sqlite:") + attributes.database;
+    settings.userName = attributes.userName;
+    settings.password = attributes.password;
+    m_record.connected(attributes.userName);
+    m_session = dbaccess::sqlite::openSession(settings);
+}
+
+void Connection::disconnect() {
+    m_session.reset();
+}
+
+dbaccess::DriverSession& Connection::session() {
+    if (!m_session)
+        throw DriverFailure(driverError("08003", QStringLiteral("Conexão não aberta")));
+    return *m_session;
+}
+
+void Statement::bind(int number, const BoundParameter& bound) {
+    checkBindable(bound);
+    m_params[number] = bound;
+}
+
+void Statement::cancel() {
+    const std::lock_guard lock(m_cancelLock);
+    m_cancelled = true;
+    if (m_running)
+        m_connection.session().interrupt();
+}
+
+void Statement::refuseWhenCancelled() const {
+    if (m_cancelled)
+        throw DriverFailure(oracleError(
+            QStringLiteral("ORA-01013: o usuário solicitou o cancelamento da operação atual")));
+}
+
+void Statement::execute(const QString& text) {
+    {
+        const std::lock_guard lock(m_cancelLock);
+        m_cancelled = false;
+        m_running = true;
+    }
+    try {
+        run(text);
+    } catch (const dbaccess::DbError&) {
+        // The embedded session stops with a message of its own; the plant's server with
+        // ORA-01013.
+        refuseWhenCancelled();
+        throw;
+    }
+}
+
+void Statement::run(const QString& text) {
+    // A cancel stops this statement only, as on the server.
+    const auto finished = qScopeGuard([this] {
+        const std::lock_guard lock(m_cancelLock);
+        m_running = false;
+        m_connection.session().resetInterrupt();
+    });
+    m_cursor.reset();
+    m_rowCount = -1;
+    const NamedMarkers named = nameMarkers(text);
+    QStringList names;
+    for (int i = 1; i <= named.count; ++i)
+        names << QString::number(i);
+    dbaccess::Params params;
+    params.rebuild(names);
+    QJsonArray binds;
+    bool allBound = true;
+    for (int i = 1; i <= named.count; ++i) {
+        const auto found = m_params.find(i);
+        if (found == m_params.end()) {
+            allBound = false;
+            continue;
+        }
+        dbaccess::Param& param = params.at(i - 1);
+        param = boundValue(found->second, param.name(), m_connection.charset());
+        binds.append(recordedBinding(i, found->second, param));
+    }
+    m_connection.record().received(text, binds);
+    if (!allBound)
+        throw DriverFailure(
+            oracleError(QStringLiteral("ORA-01008: nem todas as variáveis estão vinculadas")));
+    dbaccess::DriverSession& session = m_connection.session();
+    if (returnsRows(text))
+        m_cursor.emplace(session.query(named.text, params), m_connection.charset());
+    else
+        m_rowCount = session.execute(named.text, params);
+}
+
+} // namespace oracledouble
