@@ -112,23 +112,29 @@ private:
                                      : source + QStringLiteral(" AS ") + quoted(table.alias);
     }
 
+    // The conditions of a WHERE or ON clause. SQLite pushes each AND term of a WHERE down
+    // into a derived table and chains the terms there one by one, so a long conjunction goes
+    // in groups that stay single terms: a condition only filters when it is true, so "IS
+    // TRUE" changes nothing.
     QString conjunction(const std::vector<const Expr*>& conditions) {
         QStringList parts;
         for (const Expr* condition : conditions)
             parts.append(expr(*condition));
-        return grouped(parts, QStringLiteral("AND"));
+        return grouped(parts, QStringLiteral("AND"), QStringLiteral("((%1) IS TRUE)"));
     }
 
     // SQLite builds a node per operation and refuses expressions nested more than 1000 deep,
     // so a long AND or OR chain goes in groups of at most 64 terms, groups of groups beyond
-    // that; both operators are associative, so grouping changes nothing.
-    static QString grouped(QStringList terms, const QString& op) {
+    // that; both operators are associative, so grouping changes nothing. `group` writes one
+    // group from its terms.
+    static QString grouped(QStringList terms, const QString& op,
+                           const QString& group = QStringLiteral("(%1)")) {
         constexpr int groupSize = 64;
         const QString separator = u' ' + op + u' ';
         while (terms.size() > groupSize) {
             QStringList groups;
             for (qsizetype i = 0; i < terms.size(); i += groupSize)
-                groups.append(u'(' + terms.mid(i, groupSize).join(separator) + u')');
+                groups.append(group.arg(terms.mid(i, groupSize).join(separator)));
             terms = groups;
         }
         return terms.join(separator);

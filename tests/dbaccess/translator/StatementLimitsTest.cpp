@@ -100,6 +100,11 @@ const LimitCase limitCases[] = {
      "SELECT A FROM Z.T WHERE " + numbered("A > -%1", 10000, " AND ") + " ORDER BY A",
      {"1", "2"},
      {}},
+    {"TenThousandAndConditionsOnADerivedTable",
+     "SELECT A FROM (SELECT A FROM Z.T) WHERE " + numbered("A > -%1", 10000, " AND ") +
+         " ORDER BY A",
+     {"1", "2"},
+     {}},
     {"ParenthesisedOrChains",
      "SELECT A FROM Z.T WHERE (" + numbered("A = %1", 3000, " OR ") + ") OR (" +
          numbered("A = %1", 3000, " OR ") + ") ORDER BY A",
@@ -129,6 +134,11 @@ const LimitCase limitCases[] = {
      "SELECT A FROM Z.T WHERE A IN (" + numbered("%1", 20000, ", ") + ") ORDER BY A",
      {"1", "2"},
      {}},
+    {"NulInsideText",
+     "SELECT A FROM Z.T WHERE B <> 'b" + QString(QChar(0)) + "x'",
+     {},
+     QStringLiteral("NUL character inside a quoted text; bind such text as a parameter at line "
+                    "1, column 32")},
     {"LongestStatement",
      "SELECT A FROM Z.T WHERE B <> '" + repeated("x", MaxStatementLength - 50) + "' ORDER BY A",
      {"1", "2"},
