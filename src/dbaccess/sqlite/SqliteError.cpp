@@ -16,13 +16,6 @@ void throwSqliteError(sqlite3* db) {
         throw DbError(QStringLiteral("ORA-00942: a tabela ou visão não existe (%1)").arg(message));
     if (sqlite3_errcode(db) == SQLITE_INTERRUPT)
         throw DbError(interruptedMessage());
-    // SQLite's own parser holds less nesting than the statement translation does.
-    if (message == u"parser stack overflow" ||
-        message.startsWith(QLatin1String("Expression tree is too large")))
-        throw DbError(QStringLiteral("statement nested too deeply for the embedded database (%1); "
-                                     "write it with fewer nested subqueries, function calls or "
-                                     "parentheses, or shorter chains of arithmetic")
-                          .arg(message));
     throw DbError(QStringLiteral("Embedded database error: %1").arg(message));
 }
 
