@@ -61,12 +61,14 @@ HostArguments parseHostArguments(const QStringList& arguments, const QString& pr
     describe(parser);
     if (!parser.parse(arguments))
         throw HostError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp();
+    HostArguments wanted;
+    if (parser.isSet(QStringLiteral("help"))) {
+        wanted.help = parser.helpText();
+        return wanted;
+    }
     if (!parser.positionalArguments().isEmpty())
         throw HostError(
             QStringLiteral("argumento inesperado: %1").arg(parser.positionalArguments().first()));
-    HostArguments wanted;
     wanted.connectionFile = parser.value(connectionOption);
     if (wanted.connectionFile.isEmpty() && qEnvironmentVariableIsEmpty("R14_CONNECTION"))
         throw HostError(

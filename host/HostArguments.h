@@ -13,9 +13,11 @@ struct HostArguments {
     // without a user.
     std::optional<int> closeAfter;
     QString modulePath;
+    QString help; // not empty: only the help was asked for, and this is it
 };
 
 // Reads the command line (the program name first); throws HostError when it is wrong or
-// names no connection text (neither --connection nor R14_CONNECTION).
+// names no connection text (neither --connection nor R14_CONNECTION). Asked for the help, it
+// returns the help text and nothing else.
 // The module's path defaults to ../lib/libr14module.so beside the program.
 HostArguments parseHostArguments(const QStringList& arguments, const QString& programFolder);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <cstdio>
 
 namespace {
 
@@ -36,6 +37,10 @@ int main(int argc, char* argv[]) {
     } catch (const HostError& error) {
         printError(QByteArray(error.what()) + "\n(r14-host --help mostra as opções)");
         return BadArguments;
+    }
+    if (!arguments.help.isEmpty()) {
+        std::fputs(arguments.help.toLocal8Bit().constData(), stdout);
+        return Succeeded;
     }
     try {
         return run(arguments);

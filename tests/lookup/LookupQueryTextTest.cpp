@@ -40,6 +40,17 @@ TEST(LookupQueryTextTest, MarkersInsideTheCallersStatementAreNotTheOnesEdited) {
                                   u"/* Clausula ORDER BY */"_s}));
 }
 
+// A column's name is the caller's: ordering by one whose name holds a line break and the
+// WHERE marker once made the next search cut the lines with a negative count.
+TEST(LookupQueryTextTest, AnOrderingHoldingTheWhereMarkerIsNotTakenForIt) {
+    QStringList lines = wrapped();
+    const QString ordering = u"ORDER BY \"NOME\n/* Clausula WHERE */\""_s;
+    setOrdering(lines, ordering);
+    setSearchCondition(lines, u"WHERE \"A\" = :V"_s);
+    EXPECT_EQ(lines.mid(4), QStringList({u"/* Clausula WHERE */"_s, u"WHERE \"A\" = :V"_s,
+                                         u"/* Clausula ORDER BY */"_s, ordering}));
+}
+
 TEST(LookupQueryTextTest, ATextWithoutMarkersIsRefused) {
     QStringList lines{u"SELECT 1 FROM DUAL"_s};
     EXPECT_THROW(setSearchCondition(lines, u"WHERE 1 = 1"_s), std::logic_error);

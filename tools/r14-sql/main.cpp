@@ -5,6 +5,7 @@
 // A select prints its rows as tab-separated text; any other statement or block is executed.
 
 #include "ResultText.h"
+#include "SqlArguments.h"
 #include "StatementParams.h"
 #include "data/ConnectionFile.h"
 #include "data/ConnectionParams.h"
@@ -14,7 +15,6 @@
 #include "dbaccess/Query.h"
 #include "erpdb/EmbeddedErpDatabase.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <cstdio>
@@ -34,22 +34,16 @@ void write(FILE* stream, const QString& text) {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
-int run(const QCommandLineParser& parser) {
-    const QStringList statements = parser.positionalArguments();
-    if (!parser.isSet(QStringLiteral("connection")) || statements.size() != 1)
-        throw UsageError(QStringLiteral("informe --connection ARQUIVO e um único comando SQL"));
-
+int run(const SqlRequest& request) {
     erpdb::installEmbeddedErpDatabase();
     dbaccess::Connection connection;
-    data::applyConnectionText(connection,
-                              data::readConnectionFile(parser.value(QStringLiteral("connection"))));
+    data::applyConnectionText(connection, data::readConnectionFile(request.connectionFile));
     connection.setAfterConnect(data::setUpSession);
     connection.open();
 
     dbaccess::Query query(connection);
-    query.setText(statements.first());
-    bindParams(query, parser.values(QStringLiteral("param")),
-               parser.values(QStringLiteral("type")));
+    query.setText(request.statement);
+    bindParams(query, request.params, request.types);
     if (isSelect(query.text())) {
         query.open();
         write(stdout, resultText(query));
@@ -63,24 +57,13 @@ int run(const QCommandLineParser& parser) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Runs one Oracle statement on a session set up like the module's."));
-    parser.addHelpOption();
-    parser.addOptions(
-        {{QStringLiteral("connection"),
-          QStringLiteral("Connection-parameter text (SERVER NAME, USER NAME, ...)."),
-          QStringLiteral("FILE")},
-         {QStringLiteral("param"), QStringLiteral("Binds a parameter (text unless --type)."),
-          QStringLiteral("NAME=VALUE")},
-         {QStringLiteral("type"),
-          QStringLiteral("Type of a parameter: float, integer, text, date, datetime."),
-          QStringLiteral("NAME=TYPE")}});
-    parser.addPositionalArgument(QStringLiteral("statement"), QStringLiteral("Oracle SQL."));
-    parser.process(application);
-
     try {
-        return run(parser);
+        const ParsedSqlArguments parsed = parseSqlArguments(application.arguments());
+        if (!parsed.request) {
+            write(stdout, parsed.help);
+            return 0;
+        }
+        return run(*parsed.request);
     } catch (const UsageError& error) {
         write(stderr, QStringLiteral("r14-sql: %1\n").arg(QString::fromStdString(error.what())));
         return 2;

@@ -106,20 +106,19 @@ void typeCase(Expr& expr) {
         consider(*operands.back());
 }
 
+// A chain of AND, OR, || or arithmetic has all its operands in one node; a comparison has two.
 void typeBinary(Expr& expr) {
     const QString& op = expr.text;
-    Expr& left = *expr.operands[0];
-    Expr& right = *expr.operands[1];
     if (op == u"AND" || op == u"OR") {
         expr.type = ValueType::Unknown;
     } else if (op == u"||") {
-        convertToTextArgument(left);
-        convertToTextArgument(right);
+        for (const ExprPtr& operand : expr.operands)
+            convertToTextArgument(*operand);
         expr.type = ValueType::Text;
     } else if (op == u"+" || op == u"-" || op == u"*" || op == u"/") {
         typeArithmetic(expr);
     } else {
-        unifyComparison(left, right);
+        unifyComparison(*expr.operands[0], *expr.operands[1]);
         expr.type = ValueType::Unknown;
     }
 }

@@ -28,7 +28,8 @@ struct Expr {
         SysDate,
         User,
         Unary,   // text: "-", "+" or "NOT"; operands: [x]
-        Binary,  // text: operator in upper case ("AND", "||", "<>", ...); operands: [a, b]
+        Binary,  // text: operator in upper case ("AND", "||", "<>", ...); operands: [a, b],
+                 // or for a chain of AND, OR, ||, +, -, * or / all of its operands in order
         Case,    // operands: [operand] when, then, ..., [else]
         In,      // operands: x, list...; or x and `subquery`
         Between, // operands: x, low, high

@@ -86,6 +86,12 @@ Token OracleLexer::readQuoted(QChar quote, TokenKind kind) {
                                               : QStringLiteral("unterminated quoted name"),
                     m_start);
         }
+        // SQLite reads a statement only up to its first NUL: one inside a literal would cut
+        // the printed statement short. Text holding it travels as a bound parameter.
+        if (peek().isNull())
+            throwAt(QStringLiteral("NUL character inside a quoted text; bind such text as a "
+                                   "parameter"),
+                    m_position);
         if (peek() == quote) {
             // Only text literals double their quote; a name cannot hold a double quote.
             if (kind == TokenKind::String && peek(1) == quote) {

@@ -2,7 +2,9 @@
 
 #include "OracleLexer.h"
 #include "OracleVocabulary.h"
+#include "dbaccess/DbError.h"
 
+#include <QHash>
 #include <deque>
 
 namespace dbaccess::sqlite {
@@ -19,6 +21,13 @@ ExprPtr makeExpr(Expr::Kind kind, SourcePosition position, const QString& text =
     expr->position = position;
     expr->text = text;
     return expr;
+}
+
+bool isChainOperator(const QString& op) {
+    static const QStringList chained = {
+        QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("||"), QStringLiteral("+"),
+        QStringLiteral("-"),   QStringLiteral("*"),  QStringLiteral("/")};
+    return chained.contains(op);
 }
 
 class Parser {
@@ -46,6 +55,46 @@ public:
     }
 
 private:
+    // One level of nesting, left when the construct that opened it is read.
+    class Level {
+    public:
+        explicit Level(Parser& parser) : m_parser(parser) { parser.enterLevel(); }
+        ~Level() { --m_parser.m_depth; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+
+    private:
+        Parser& m_parser;
+    };
+
+    // The levels a chain of mixed operators (a + b - c) opens: each change of operator wraps
+    // the chain so far in a new node.
+    class ChainLevels {
+    public:
+        explicit ChainLevels(Parser& parser) : m_parser(parser) {}
+        ~ChainLevels() { m_parser.m_depth -= m_count; }
+        ChainLevels(const ChainLevels&) = delete;
+        ChainLevels& operator=(const ChainLevels&) = delete;
+        void add() {
+            m_parser.enterLevel();
+            ++m_count;
+        }
+
+    private:
+        Parser& m_parser;
+        int m_count = 0;
+    };
+
+    void enterLevel() {
+        if (m_depth == MaxNestingDepth)
+            throwAt(QStringLiteral("statement nested more than %1 levels deep; write it with "
+                                   "fewer nested parentheses, subqueries, function calls, CASE "
+                                   "expressions or signs, or split it")
+                        .arg(MaxNestingDepth),
+                    peek().position);
+        ++m_depth;
+    }
+
     // The reference lives only until the next take(), which drops the token: callers that
     // take while they still read the token keep a copy.
     const Token& peek(int ahead = 0) {
@@ -152,6 +201,7 @@ private:
     }
 
     std::unique_ptr<Query> parseQuery() {
+        const Level level(*this);
         auto query = std::make_unique<Query>();
         query->blocks.push_back(parseQueryBlock());
         while (peek().isWord(u"UNION") && peek(1).isWord(u"ALL")) {
@@ -255,7 +305,10 @@ private:
         return table;
     }
 
-    ExprPtr parseExpr() { return parseOr(); }
+    ExprPtr parseExpr() {
+        const Level level(*this);
+        return parseOr();
+    }
 
     ExprPtr binary(const QString& op, ExprPtr left, ExprPtr right, SourcePosition position) {
         auto expr = makeExpr(Expr::Kind::Binary, position, op);
@@ -264,20 +317,36 @@ private:
         return expr;
     }
 
+    // `left op right` for an operator read from left to right: a chain of the same operator,
+    // parenthesised or not, grows one node, so that a long chain never nests. A new node
+    // around a chain of another operator is a level of nesting.
+    ExprPtr chained(const QString& op, ExprPtr left, ExprPtr right, SourcePosition position,
+                    ChainLevels& levels) {
+        if (left->kind == Expr::Kind::Binary && left->text == op) {
+            left->operands.push_back(std::move(right));
+            return left;
+        }
+        if (left->kind == Expr::Kind::Binary && isChainOperator(left->text))
+            levels.add();
+        return binary(op, std::move(left), std::move(right), position);
+    }
+
     ExprPtr parseOr() {
+        ChainLevels levels(*this);
         ExprPtr left = parseAnd();
         while (peek().isWord(u"OR")) {
             const SourcePosition position = take().position;
-            left = binary(QStringLiteral("OR"), std::move(left), parseAnd(), position);
+            left = chained(QStringLiteral("OR"), std::move(left), parseAnd(), position, levels);
         }
         return left;
     }
 
     ExprPtr parseAnd() {
+        ChainLevels levels(*this);
         ExprPtr left = parseNot();
         while (peek().isWord(u"AND")) {
             const SourcePosition position = take().position;
-            left = binary(QStringLiteral("AND"), std::move(left), parseNot(), position);
+            left = chained(QStringLiteral("AND"), std::move(left), parseNot(), position, levels);
         }
         return left;
     }
@@ -285,6 +354,7 @@ private:
     ExprPtr parseNot() {
         if (!peek().isWord(u"NOT"))
             return parsePredicate();
+        const Level level(*this);
         auto expr = makeExpr(Expr::Kind::Unary, take().position, QStringLiteral("NOT"));
         expr->operands.push_back(parseNot());
         return expr;
@@ -347,20 +417,22 @@ private:
     }
 
     ExprPtr parseAdditive() {
+        ChainLevels levels(*this);
         ExprPtr left = parseMultiplicative();
         // Oracle gives || the precedence of + and -.
         while (peek().isSymbol(u"+") || peek().isSymbol(u"-") || peek().isSymbol(u"||")) {
             const Token op = take();
-            left = binary(op.text, std::move(left), parseMultiplicative(), op.position);
+            left = chained(op.text, std::move(left), parseMultiplicative(), op.position, levels);
         }
         return left;
     }
 
     ExprPtr parseMultiplicative() {
+        ChainLevels levels(*this);
         ExprPtr left = parseUnary();
         while (peek().isSymbol(u"*") || peek().isSymbol(u"/")) {
             const Token op = take();
-            left = binary(op.text, std::move(left), parseUnary(), op.position);
+            left = chained(op.text, std::move(left), parseUnary(), op.position, levels);
         }
         return left;
     }
@@ -368,6 +440,7 @@ private:
     ExprPtr parseUnary() {
         if (!peek().isSymbol(u"-") && !peek().isSymbol(u"+"))
             return parsePrimary();
+        const Level level(*this);
         const Token op = take();
         auto expr = makeExpr(Expr::Kind::Unary, op.position, op.text);
         expr->operands.push_back(parseUnary());
@@ -411,12 +484,12 @@ private:
     ExprPtr parseParameter() {
         const Token token = take();
         auto expr = makeExpr(Expr::Kind::Parameter, token.position, token.text);
-        int index = m_parameters.indexOf(token.text);
-        if (index < 0) {
+        auto number = m_parameterNumbers.constFind(token.text);
+        if (number == m_parameterNumbers.cend()) {
             m_parameters.append(token.text);
-            index = m_parameters.size() - 1;
+            number = m_parameterNumbers.insert(token.text, int(m_parameters.size()));
         }
-        expr->parameter = index + 1;
+        expr->parameter = *number;
         return expr;
     }
 
@@ -552,12 +625,19 @@ private:
     std::deque<Token> m_ahead;
     std::vector<Token> m_taken;
     QStringList m_parameters;
+    QHash<QString, int> m_parameterNumbers; // from 1, by name
     bool m_secret = false;
+    int m_depth = 0;
 };
 
 } // namespace
 
 Statement parseOracleStatement(const QString& sql) {
+    if (sql.size() > MaxStatementLength)
+        throw DbError(QStringLiteral("statement of %1 characters, longer than the %2 the embedded "
+                                     "database reads; split it into smaller statements")
+                          .arg(sql.size())
+                          .arg(MaxStatementLength));
     return Parser(sql).parseStatement();
 }
 

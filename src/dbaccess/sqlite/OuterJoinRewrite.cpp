@@ -8,8 +8,8 @@ namespace {
 
 void collectConjuncts(const Expr* expr, std::vector<const Expr*>& conjuncts) {
     if (expr->kind == Expr::Kind::Binary && expr->text == u"AND") {
-        collectConjuncts(expr->operands[0].get(), conjuncts);
-        collectConjuncts(expr->operands[1].get(), conjuncts);
+        for (const ExprPtr& operand : expr->operands)
+            collectConjuncts(operand.get(), conjuncts);
     } else {
         conjuncts.push_back(expr);
     }

@@ -112,11 +112,32 @@ private:
                                      : source + QStringLiteral(" AS ") + quoted(table.alias);
     }
 
+    // The conditions of a WHERE or ON clause. SQLite pushes each AND term of a WHERE down
+    // into a derived table and chains the terms there one by one, so a long conjunction goes
+    // in groups that stay single terms: a condition only filters when it is true, so "IS
+    // TRUE" changes nothing.
     QString conjunction(const std::vector<const Expr*>& conditions) {
         QStringList parts;
         for (const Expr* condition : conditions)
             parts.append(expr(*condition));
-        return parts.join(QStringLiteral(" AND "));
+        return grouped(parts, QStringLiteral("AND"), QStringLiteral("((%1) IS TRUE)"));
+    }
+
+    // SQLite builds a node per operation and refuses expressions nested more than 1000 deep,
+    // so a long AND or OR chain goes in groups of at most 64 terms, groups of groups beyond
+    // that; both operators are associative, so grouping changes nothing. `group` writes one
+    // group from its terms.
+    static QString grouped(QStringList terms, const QString& op,
+                           const QString& group = QStringLiteral("(%1)")) {
+        constexpr int groupSize = 64;
+        const QString separator = u' ' + op + u' ';
+        while (terms.size() > groupSize) {
+            QStringList groups;
+            for (qsizetype i = 0; i < terms.size(); i += groupSize)
+                groups.append(group.arg(terms.mid(i, groupSize).join(separator)));
+            terms = groups;
+        }
+        return terms.join(separator);
     }
 
     QString list(const std::vector<ExprPtr>& exprs) {
@@ -188,17 +209,42 @@ private:
 
     QString binary(const Expr& e) {
         const QString& op = e.text;
-        if (op == u"||") {
-            QStringList parts;
-            concatenationParts(e, parts);
-            return QStringLiteral("ora_concat(") + parts.join(QStringLiteral(", ")) + u')';
-        }
-        const QString left = expr(*e.operands[0]);
-        const QString right = expr(*e.operands[1]);
+        if (op == u"||")
+            return concatenation(e);
         if (op == u"/")
-            return QStringLiteral("ora_div(") + left + QStringLiteral(", ") + right + u')';
+            return division(e);
+        if (op == u"AND" || op == u"OR")
+            return u'(' + logicalChain(e) + u')';
         const QString sqliteOp = (op == u"!=" || op == u"^=") ? QStringLiteral("<>") : op;
-        return u'(' + left + u' ' + sqliteOp + u' ' + right + u')';
+        QStringList operands;
+        for (const ExprPtr& operand : e.operands)
+            operands.append(expr(*operand));
+        // SQLite reads + - * from left to right, as Oracle does: a chain needs no parentheses
+        // of its own, which would overflow SQLite's parser stack on a long one.
+        return u'(' + operands.join(u' ' + sqliteOp + u' ') + u')';
+    }
+
+    QString logicalChain(const Expr& e) {
+        QStringList terms;
+        for (const ExprPtr& operand : e.operands)
+            terms.append(expr(*operand));
+        return grouped(terms, e.text);
+    }
+
+    // ora_concat takes any number of arguments up to SQLite's limit of 127 per call; longer
+    // chains concatenate concatenations, which gives the same text.
+    QString concatenation(const Expr& e) {
+        constexpr int groupSize = 100;
+        QStringList parts;
+        concatenationParts(e, parts);
+        while (parts.size() > groupSize) {
+            QStringList groups;
+            for (qsizetype i = 0; i < parts.size(); i += groupSize)
+                groups.append(QStringLiteral("ora_concat(") +
+                              parts.mid(i, groupSize).join(QStringLiteral(", ")) + u')');
+            parts = groups;
+        }
+        return QStringLiteral("ora_concat(") + parts.join(QStringLiteral(", ")) + u')';
     }
 
     void concatenationParts(const Expr& e, QStringList& parts) {
@@ -209,6 +255,15 @@ private:
             else
                 parts.append(expr(*operand));
         }
+    }
+
+    // a / b / c divides from left to right.
+    QString division(const Expr& e) {
+        QString text = expr(*e.operands[0]);
+        for (std::size_t i = 1; i < e.operands.size(); ++i)
+            text = QStringLiteral("ora_div(") + text + QStringLiteral(", ") + expr(*e.operands[i]) +
+                   u')';
+        return text;
     }
 
     QString caseExpr(const Expr& e) {

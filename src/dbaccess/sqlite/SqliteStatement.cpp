@@ -7,9 +7,27 @@
 
 namespace dbaccess::sqlite {
 
+namespace {
+
+// SQLite's own parser holds less nesting than the statement translation does.
+bool isNestingOverflow(sqlite3* db) {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    return message == u"parser stack overflow" ||
+           message.startsWith(QLatin1String("Expression tree is too large"));
+}
+
+} // namespace
+
 SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql) : m_db(db) {
     const QByteArray utf8 = sql.toUtf8();
-    check(sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_statement, nullptr));
+    const int rc =
+        sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_statement, nullptr);
+    if (rc != SQLITE_OK && isNestingOverflow(db))
+        throw DbError(QStringLiteral("statement nested too deeply for the embedded database (%1); "
+                                     "write it with fewer nested subqueries, function calls or "
+                                     "parentheses, or shorter chains of arithmetic")
+                          .arg(QString::fromUtf8(sqlite3_errmsg(db))));
+    check(rc);
     if (!m_statement)
         throw DbError(QStringLiteral("The statement is empty"));
 }
