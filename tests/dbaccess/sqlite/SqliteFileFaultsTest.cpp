@@ -8,6 +8,7 @@
 #include "dbaccess/Query.h"
 #include "dbaccess/sqlite/LockWait.h"
 #include "dbaccess/sqlite/SqliteSession.h"
+#include "support/AsOrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,25 +64,6 @@ QString totalsOf(Connection& connection) {
     query.open();
     return query.field(0).asString() + u' ' + query.field(1).asString();
 }
-
-// Root reads any file whatever its permissions: a check of an unreadable file runs as an
-// ordinary user.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser() {
-        if (::geteuid() == 0)
-            m_switched = ::seteuid(65534) == 0;
-    }
-    ~AsOrdinaryUser() {
-        if (m_switched)
-            static_cast<void>(::seteuid(0));
-    }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-private:
-    bool m_switched = false;
-};
 
 struct FileFault {
     const char* name;
