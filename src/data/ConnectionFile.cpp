@@ -1,5 +1,7 @@
 #include "ConnectionFile.h"
 
+#include "ConnectionParams.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
@@ -7,9 +9,6 @@
 namespace data {
 
 namespace {
-
-// A connection text is a handful of short lines.
-constexpr qint64 largestConnectionFile = 64 * 1024;
 
 [[noreturn]] void refuse(const QString& path, const QString& why) {
     throw std::runtime_error(QStringLiteral("não foi possível ler o arquivo de conexão \"%1\": %2")
@@ -25,13 +24,13 @@ QString readConnectionFile(const QString& path) {
         refuse(path, QStringLiteral("o arquivo não existe"));
     if (!info.isFile())
         refuse(path, QStringLiteral("não é um arquivo comum"));
-    if (info.size() > largestConnectionFile)
+    if (info.size() > largestConnectionText)
         refuse(path, QStringLiteral("tem mais de 64 KiB, não é um texto de conexão"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         refuse(path, file.errorString());
-    const QByteArray text = file.read(largestConnectionFile + 1);
-    if (text.size() > largestConnectionFile)
+    const QByteArray text = file.read(largestConnectionText + 1);
+    if (text.size() > largestConnectionText)
         refuse(path, QStringLiteral("tem mais de 64 KiB, não é um texto de conexão"));
     return QString::fromUtf8(text);
 }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 namespace data {
@@ -28,10 +29,16 @@ QString dailyLogFileName(const QString& Nome, const QDate& day);
 QString dailyLogEntry(const QString& msg, const QDateTime& now, const QLocale& locale);
 
 // Appends the entry to the day's file in `folder`, creating the folder and its parents when
-// missing. When the folder cannot be created nothing is written and nothing is reported;
-// a file that cannot be opened or written raises LogWriteError. The text is 8-bit Latin-1:
-// a character outside it becomes '?'.
+// missing. When the folder cannot be created nothing is written and nothing is reported; a
+// file that cannot be opened or written (a full disk) raises LogWriteError, and an entry the
+// disk took only in part is taken back out, so the file never holds half an entry. The text
+// is 8-bit Latin-1: a character outside it becomes '?'.
 void appendToDailyLog(const QString& folder, const QDateTime& now, const QString& msg,
                       const QString& Nome, const QLocale& locale = QLocale());
+
+// The message with every password hidden ("****"): each of the given secrets wherever it
+// stands, and the value of any "PASSWORD=" line or "IDENTIFIED BY" clause, so that a message
+// quoting a connection text or the statement that enables the role writes no password.
+QString withoutSecrets(const QString& msg, const QStringList& secrets);
 
 } // namespace data

@@ -1,5 +1,6 @@
 #include "U_Global_Library.h"
 
+#include "ConnectionParams.h"
 #include "DailyLog.h"
 #include "SessionSetUp.h"
 #include "dbaccess/DbError.h"
@@ -51,7 +52,10 @@ void TGlobal_Library::SetEmpresa(double codigo_empresa) {
 }
 
 void TGlobal_Library::SaveLog(const QString& msg, const QString& Nome) {
-    data::appendToDailyLog(data::hostLogFolder(), QDateTime::currentDateTime(), msg, Nome);
+    const QStringList secrets{DBXConnection.settings().password,
+                              DBXConnection.param(QString(data::RolePasswordKey))};
+    data::appendToDailyLog(data::hostLogFolder(), QDateTime::currentDateTime(),
+                           data::withoutSecrets(msg, secrets), Nome);
 }
 
 namespace data {

@@ -25,7 +25,8 @@ public:
     // Makes `codigo_empresa` the company of the open session; the stored "DEFAULT COMPANY"
     // stays, so a reopened session goes back to it.
     void SetEmpresa(double codigo_empresa);
-    // Appends one entry to the day's log file under "LogPDV" beside the host program.
+    // Appends one entry to the day's log file under "LogPDV" beside the host program, with the
+    // session's passwords hidden.
     void SaveLog(const QString& msg, const QString& Nome);
 };
 

@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "DbError.h"
+#include "FileKind.h"
 #include "odbc/OdbcSession.h"
 
 #include <QFileInfo>
@@ -31,10 +32,16 @@ std::unique_ptr<DriverSession> openDriverSession(const ConnectSettings& settings
         return sqlite::openSession(settings);
     if (name.startsWith(QLatin1String("odbc:")))
         return odbc::openSession(settings);
+    if (name.isEmpty())
+        throw DbError(
+            QStringLiteral("Banco de dados não encontrado: a conexão não informa nenhum"));
     // A name that can only be a file path is never sent to the Oracle client.
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-        name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)) {
+        if (const std::optional<QString> kind = notARegularFile(name))
+            throw DbError(QStringLiteral("O banco de dados '%1' %2").arg(name, *kind));
         throw DbError(QStringLiteral("Arquivo do banco de dados não encontrado: '%1'").arg(name));
+    }
     return odbc::openSession(settings);
 }
 

@@ -1,6 +1,7 @@
 #include "Table.h"
 
 #include "DateText.h"
+#include "DbError.h"
 
 namespace dbaccess {
 
@@ -154,9 +155,16 @@ void Table::setValue(int row, int column, const QVariant& value) {
         cell.number = value.toDouble();
         break;
     case DataType::Date:
-    case DataType::DateTime:
-        cell.integer = toNaiveMs(toDateTime(value));
+    case DataType::DateTime: {
+        // A date column holding anything but a date (a damaged or hand-edited file) is
+        // refused: the arithmetic of an invalid date would give a date nobody stored.
+        const QDateTime date = toDateTime(value);
+        if (!date.isValid())
+            throw DbError(QStringLiteral("A coluna %1 tem um valor que não é uma data: \"%2\"")
+                              .arg(m_columns[column].name, value.toString().left(40)));
+        cell.integer = toNaiveMs(date);
         break;
+    }
     case DataType::Text:
     case DataType::Blob:
     case DataType::Unknown:

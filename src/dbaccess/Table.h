@@ -48,7 +48,8 @@ public:
     void reserveRows(int rows);
     bool isNull(int row, int column) const;
     QVariant value(int row, int column) const;
-    // Stores a value converted to the column's type; a null variant stores null.
+    // Stores a value converted to the column's type; a null variant stores null. A date
+    // column refuses a value that is no date with DbError.
     void setValue(int row, int column, const QVariant& value);
     // Store a number converted as setValue converts it, without going through a variant
     // when the column holds numbers of that kind.

@@ -1,11 +1,13 @@
 #include "data/DailyLog.h"
 #include "data/U_Global_Library.h"
+#include "support/AsOrdinaryUser.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,24 +93,100 @@ TEST(DailyLog, WritesLatin1WithAQuestionMarkForOtherCharacters) {
               QByteArray("INICIO Expedi\xE7\xE3o ?\r\n"));
 }
 
-TEST(DailyLog, AFolderThatCannotBeCreatedWritesNothingAndRaisesNothing) {
-    QTemporaryDir dir;
-    const QString blocker = dir.filePath(QStringLiteral("arquivo"));
-    QFile file(blocker);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    EXPECT_NO_THROW(data::appendToDailyLog(blocker + QStringLiteral("/LogPDV"), morning,
-                                           QStringLiteral("x"), QString(), brazil));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-              QStringList{QStringLiteral("arquivo")});
+// A folder that cannot be created skips the entry; a file that cannot be opened or written
+// raises. Either way nothing is half-written and what was there stays as it was.
+TEST(DailyLog, AnEntryThatCannotBeWrittenLeavesNothingBehind) {
+    const struct {
+        const char* name;
+        std::function<void(const QString& folder)> spoil;
+        bool raises;
+        bool asOrdinaryUser = false;
+    } cases[] = {
+        {"folder cannot be created: a file stands in its way",
+         [](const QString& folder) {
+             QFile blocker(folder);
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         },
+         false},
+        {"day's file is a folder",
+         [](const QString& folder) {
+             ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Notificacoes_260302.txt")));
+         },
+         true},
+        {"disk full",
+         [](const QString& folder) {
+             ASSERT_TRUE(QDir().mkpath(folder));
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"),
+                                     folder + QStringLiteral("/Notificacoes_260302.txt")));
+         },
+         true},
+        {"folder without write permission: the folder counts as one that cannot be created",
+         [](const QString& folder) {
+             ASSERT_TRUE(QDir().mkpath(folder));
+             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                               QFileDevice::ReadOther | QFileDevice::ExeOther);
+         },
+         false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ExeOther);
+        const QString folder = dir.filePath(QStringLiteral("LogPDV"));
+        c.spoil(folder);
+        const auto listing = [&] {
+            return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System) +
+                   QDir(folder).entryList(QDir::AllEntries | QDir::System);
+        };
+        const QStringList before = listing();
+        bool raised = false;
+        {
+            const AsOrdinaryUser user(c.asOrdinaryUser);
+            try {
+                data::appendToDailyLog(folder, morning, QStringLiteral("x"), QString(), brazil);
+            } catch (const data::LogWriteError& error) {
+                raised = QString::fromStdString(error.what()).contains(QStringLiteral("log"));
+            }
+        }
+        EXPECT_EQ(raised, c.raises);
+        EXPECT_EQ(listing(), before);
+    }
 }
 
-TEST(DailyLog, AFileThatCannotBeOpenedRaises) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Notificacoes_260302.txt")));
-    EXPECT_THROW(
-        data::appendToDailyLog(dir.path(), morning, QStringLiteral("x"), QString(), brazil),
-        data::LogWriteError);
+// A message that quotes a connection text or the statement that enables the role, or that
+// holds the session's password anywhere, writes no password.
+TEST(DailyLog, PasswordsAreHiddenFromEveryEntry) {
+    const QStringList secrets{QStringLiteral("s3nha-do-login"), QStringLiteral("p4pel")};
+    const struct {
+        const char* msg;
+        const char* logged;
+    } cases[] = {
+        {"falha com s3nha-do-login e p4pel", "falha com **** e ****"},
+        {"SERVER NAME=x\r\nPASSWORD=outra\r\nROLE PASSWORD=mais uma\r\nUSER NAME=r14",
+         "SERVER NAME=x\r\nPASSWORD=****\r\nROLE PASSWORD=****\r\nUSER NAME=r14"},
+        {"SET ROLE ZELTA_USER IDENTIFIED BY \"segredo\"", "SET ROLE ZELTA_USER IDENTIFIED BY ****"},
+        {"set role zelta_user identified by segredo;", "set role zelta_user identified by ****"},
+        {"nota 152001 impressa", "nota 152001 impressa"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(data::withoutSecrets(QString::fromUtf8(c.msg), secrets).toStdString(), c.logged);
+}
+
+TEST(DailyLog, SaveLogWritesNoPasswordOfTheSession) {
+    const bool folderExisted = QDir(data::hostLogFolder()).exists();
+    TGlobal_Library library;
+    library.DBXConnection.setPassword(QStringLiteral("s3nha-do-login"));
+    library.DBXConnection.setParam(QStringLiteral("ROLE PASSWORD"), QStringLiteral("p4pel"));
+    const QString prefix =
+        QStringLiteral("TesteSegredo_%1_").arg(QCoreApplication::applicationPid());
+    library.SaveLog(QStringLiteral("INICIO login s3nha-do-login papel p4pel"), prefix);
+    const QString path =
+        QDir(data::hostLogFolder()).filePath(data::dailyLogFileName(prefix, QDate::currentDate()));
+    EXPECT_EQ(contents(path), QByteArray("INICIO login **** papel ****\r\n"));
+    QFile::remove(path);
+    if (!folderExisted)
+        QDir().rmdir(data::hostLogFolder());
 }
 
 TEST(DailyLog, SaveLogWritesBesideTheRunningProgram) {

@@ -49,7 +49,7 @@ QString connectionText(const DemoConnection& connection) {
 void writeConnectionFile(const QString& path, const QString& text) {
     const QByteArray name = QFile::encodeName(path);
     FileDescriptor file(
-        ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.get() < 0)
         fail(path, "create");
     if (::fchmod(file.get(), 0600) != 0)

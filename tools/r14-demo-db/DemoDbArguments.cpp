@@ -1,5 +1,7 @@
 #include "DemoDbArguments.h"
 
+#include <QFileInfo>
+
 namespace {
 
 ParsedArguments refused(const QString& error) {
@@ -73,6 +75,9 @@ ParsedArguments parseDemoDbArguments(const QStringList& arguments) {
         return refused(QStringLiteral("--out PATH is required"));
     if (wanted.connection.isEmpty())
         return refused(QStringLiteral("--connection FILE is required"));
+    // The connection file would take the database's name and leave the passwords there.
+    if (QFileInfo(wanted.out).absoluteFilePath() == QFileInfo(wanted.connection).absoluteFilePath())
+        return refused(QStringLiteral("--out and --connection name the same file"));
     ParsedArguments result;
     result.arguments = wanted;
     return result;

@@ -36,6 +36,10 @@ int buildPlant(const DemoDbArguments& arguments, QTextStream& out) {
     if (QFileInfo::exists(database))
         throw std::runtime_error(
             QStringLiteral("%1 already exists; remove it first").arg(database).toStdString());
+    if (QFileInfo::exists(arguments.connection) || QFileInfo(arguments.connection).isSymLink())
+        throw std::runtime_error(QStringLiteral("%1 already exists; remove it first")
+                                     .arg(arguments.connection)
+                                     .toStdString());
     // The plant is built beside its final name and renamed once complete, so a failed run
     // leaves no half-built database behind.
     const QString building = database + QStringLiteral(".building");
@@ -56,16 +60,20 @@ int buildPlant(const DemoDbArguments& arguments, QTextStream& out) {
     QElapsedTimer timer;
     timer.start();
     erpdb::DemoSummary summary;
+    bool connectionWritten = false;
     try {
         summary = erpdb::generateDemoPlant(options);
         writeConnectionFile(
             arguments.connection,
             connectionText({database, options.user, options.password, options.rolePassword, 1}));
+        connectionWritten = true;
         if (!QFile::rename(building, database))
             throw std::runtime_error(
                 QStringLiteral("cannot rename %1 to %2").arg(building, database).toStdString());
     } catch (...) {
         QFile::remove(building);
+        if (connectionWritten)
+            QFile::remove(arguments.connection);
         throw;
     }
     printSummary(out, summary, timer.elapsed(), database,

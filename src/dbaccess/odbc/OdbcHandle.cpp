@@ -2,8 +2,6 @@
 
 #include "dbaccess/DbError.h"
 
-#include <QStringList>
-
 namespace dbaccess::odbc {
 
 OdbcHandle::OdbcHandle(SQLSMALLINT type, SQLHANDLE parent) : m_type(type) {
@@ -17,8 +15,8 @@ OdbcHandle::~OdbcHandle() {
     SQLFreeHandle(m_type, m_handle);
 }
 
-QString OdbcHandle::diagnostics() const {
-    QStringList messages;
+QVector<OdbcDiagnostic> OdbcHandle::diagnostics() const {
+    QVector<OdbcDiagnostic> records;
     for (SQLSMALLINT record = 1;; ++record) {
         SQLWCHAR state[6] = {};
         SQLWCHAR text[1024] = {};
@@ -27,18 +25,17 @@ QString OdbcHandle::diagnostics() const {
         if (!SQL_SUCCEEDED(SQLGetDiagRecW(m_type, m_handle, record, state, &native, text,
                                           SQLSMALLINT(std::size(text)), &length)))
             break;
-        messages << QString::fromUtf16(reinterpret_cast<const char16_t*>(text),
-                                       qMin<qsizetype>(length, std::size(text) - 1));
+        records.append({QString::fromUtf16(reinterpret_cast<const char16_t*>(state), 5),
+                        QString::fromUtf16(reinterpret_cast<const char16_t*>(text),
+                                           qMin<qsizetype>(length, std::size(text) - 1))});
     }
-    return messages.join(QLatin1Char('\n'));
+    return records;
 }
 
 void OdbcHandle::check(SQLRETURN result, const char* action) const {
     if (SQL_SUCCEEDED(result) || result == SQL_NO_DATA)
         return;
-    const QString details = diagnostics();
-    throw DbError(details.isEmpty() ? QStringLiteral("Falha ODBC ao %1").arg(QLatin1String(action))
-                                    : details);
+    throw DbError(odbcFailureMessage(action, diagnostics()));
 }
 
 } // namespace dbaccess::odbc

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OdbcDiagnostics.h"
+
 #include <sql.h>
 #include <sqlext.h>
 
@@ -20,7 +22,7 @@ public:
 
     // Throws DbError with the driver's diagnostics when `result` is an error.
     void check(SQLRETURN result, const char* action) const;
-    QString diagnostics() const;
+    QVector<OdbcDiagnostic> diagnostics() const;
 
 private:
     SQLSMALLINT m_type;

@@ -2,6 +2,7 @@
 
 #include "OdbcHandle.h"
 #include "OdbcTypes.h"
+#include "dbaccess/BindCheck.h"
 #include "dbaccess/DateText.h"
 #include "dbaccess/DbError.h"
 
@@ -274,10 +275,8 @@ private:
         const QVector<ParamMarker> markers = findParamMarkers(sql);
         std::vector<BoundValue> values(size_t(markers.size()));
         for (qsizetype i = 0; i < markers.size(); ++i) {
-            const Param* param = params.find(markers[i].name);
-            if (!param)
-                throw DbError(QStringLiteral("Parâmetro '%1' sem valor").arg(markers[i].name));
-            bindOne(stmt, SQLUSMALLINT(i + 1), *param, values[size_t(i)]);
+            bindOne(stmt, SQLUSMALLINT(i + 1), boundParam(params, markers[i].name),
+                    values[size_t(i)]);
         }
         std::u16string text = utf16(statementWithMarkers(sql, markers));
         stmt.check(SQLExecDirectW(stmt.get(), wide(text), SQLINTEGER(text.size())),

@@ -1,6 +1,7 @@
 #include "OracleNumbers.h"
 
 #include "dbaccess/DbError.h"
+#include "dbaccess/NumberRange.h"
 
 #include <cmath>
 
@@ -17,6 +18,13 @@ constexpr double integerLimit = 9223372036854775808.0;
 
 [[noreturn]] void throwInvalidNumber() {
     throw DbError(QStringLiteral("ORA-01722: invalid number"));
+}
+
+// A number beyond Oracle's range never reaches the user as "inf" or as a wrong value.
+double inOracleRange(double value) {
+    if (const std::optional<double> number = asOracleNumber(value))
+        return *number;
+    throw DbError(numericOverflowMessage());
 }
 
 [[noreturn]] void throwInvalidMask() {
@@ -77,8 +85,9 @@ QString oracleNumberText(qint64 value) {
     return QString::number(value);
 }
 
-QString oracleNumberText(double value) {
-    if (value == 0 || !std::isfinite(value))
+QString oracleNumberText(double number) {
+    const double value = inOracleRange(number);
+    if (value == 0)
         return QStringLiteral("0");
     const int magnitude = int(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::max(0, significantDigits - 1 - magnitude);
@@ -110,9 +119,9 @@ std::optional<OracleNumber> parseOracleNumber(QStringView text) {
         if (ok)
             return OracleNumber{true, whole, 0};
     }
-    const double real = latin.toDouble(&ok);
-    if (!ok)
-        throwInvalidNumber();
+    // The text has the shape of a number, so a failed conversion can only be one beyond the
+    // range of a double: too large (infinite) or too small (zero).
+    const double real = inOracleRange(latin.toDouble());
     if (real == std::trunc(real) && std::fabs(real) < integerLimit)
         return OracleNumber{true, qint64(real), 0};
     return OracleNumber{false, 0, real};
@@ -131,7 +140,7 @@ QString formatOracleNumber(double value, QStringView mask) {
     }
     const qsizetype width = mask.size();
     // Halves round away from zero, as Oracle rounds.
-    const double rounded = std::round(value);
+    const double rounded = std::round(inOracleRange(value));
     QString digits = QString::number(std::fabs(rounded), 'f', 0);
     if (digits.size() > width)
         return QString(width + 1, QLatin1Char('#'));

@@ -15,13 +15,16 @@ struct OracleNumber {
     double toDouble() const { return isInteger ? double(integer) : real; }
 };
 
-// Oracle's text of a number without a format model: "5", "5.5", ".5", "-.5".
+// Oracle's text of a number without a format model: "5", "5.5", ".5", "-.5". A number
+// beyond Oracle's range (magnitude 1e126 or more, infinite, not a number) throws DbError
+// "ORA-01426: numeric overflow", here and in the two functions below.
 QString oracleNumberText(double value);
 QString oracleNumberText(qint64 value);
 
 // TO_NUMBER of a text: blanks trimmed, then a strict decimal (sign, digits, point, exponent).
 // Empty text is NULL (nullopt); anything else that is not a number throws DbError
-// "ORA-01722: invalid number". A whole value within range comes back as an integer.
+// "ORA-01722: invalid number". A whole value within range comes back as an integer; a
+// magnitude below 1e-130 is zero, as in Oracle.
 std::optional<OracleNumber> parseOracleNumber(QStringView text);
 
 // TO_CHAR of a number with a mask of 0 and 9 digits ("0000", "9990"): rounded to a whole

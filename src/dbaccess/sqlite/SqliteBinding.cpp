@@ -1,8 +1,8 @@
 #include "SqliteBinding.h"
 
 #include "SqliteStatement.h"
+#include "dbaccess/BindCheck.h"
 #include "dbaccess/DateText.h"
-#include "dbaccess/DbError.h"
 
 namespace dbaccess::sqlite {
 
@@ -45,12 +45,7 @@ void bindParams(SqliteStatement& statement, const QStringList& paramNames, const
     for (int number = 1; number <= statement.parameterCount(); ++number) {
         if (!statement.usesParameter(number))
             continue;
-        const QString name = paramNames.value(number - 1);
-        const Param* param = params.find(name);
-        if (!param)
-            throw DbError(
-                QStringLiteral("ORA-01008: not all variables bound (no value for :%1)").arg(name));
-        bindParam(statement, number, *param);
+        bindParam(statement, number, boundParam(params, paramNames.value(number - 1)));
     }
 }
 

@@ -1,30 +1,30 @@
 #include "SqliteDatabase.h"
 
+#include "DatabaseFileCheck.h"
+#include "LockWait.h"
+#include "SqliteError.h"
 #include "dbaccess/DbError.h"
 
-#include <QFileInfo>
 #include <sqlite3.h>
 
 namespace dbaccess::sqlite {
 
 namespace {
 
-// Another session writing the same file holds its lock for a moment only.
-constexpr int busyTimeoutMs = 5000;
-
 const QLatin1String sqlitePrefix("sqlite:");
 
 [[noreturn]] void throwOpenError(const QString& path, const QString& reason) {
-    throw DbError(QStringLiteral("Cannot open the embedded database \"%1\": %2").arg(path, reason));
+    throw DbError(
+        QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2").arg(path, reason));
 }
 
-// Reading the schema makes SQLite check the file header and the schema pages, which is
-// where a file that is not a database, or a truncated one, shows at once.
+// Reading the schema makes SQLite check the schema pages and put right a file that a writer
+// left half-way through a commit.
 void checkReadable(sqlite3* db, const QString& path) {
     const int rc =
         sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
-        throwOpenError(path, QString::fromUtf8(sqlite3_errmsg(db)));
+        throwOpenError(path, sqliteFailureReason(db));
 }
 
 } // namespace
@@ -41,24 +41,23 @@ QString databaseFilePath(const QString& databaseName) {
 
 DatabaseHandle openDatabaseFile(const QString& databaseName) {
     const QString path = databaseFilePath(databaseName);
-    const QFileInfo file(path);
-    if (!file.exists())
-        throwOpenError(path, QStringLiteral("the file does not exist"));
-    if (!file.isFile())
-        throwOpenError(path, QStringLiteral("it is not a file"));
-    // SQLite takes an empty file for an empty database; here it is always a mistake.
-    if (file.size() == 0)
-        throwOpenError(path, QStringLiteral("the file is empty, not an SQLite database"));
+    if (const std::optional<QString> problem = pathProblem(path))
+        throwOpenError(path, *problem);
 
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     DatabaseHandle db(raw);
     if (rc != SQLITE_OK)
-        throwOpenError(path, QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+        throwOpenError(path,
+                       raw ? sqliteFailureReason(raw) : QString::fromUtf8(sqlite3_errstr(rc)));
+    // SQLite would answer from a file cut short with rows missing or null: the file it has
+    // just opened is checked before it reads any page of it.
+    if (const std::optional<QString> problem = openFileProblem(db.get(), path))
+        throwOpenError(path, *problem);
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    sqlite3_busy_timeout(db.get(), busyTimeoutMs);
+    sqlite3_busy_timeout(db.get(), lockWaitMs);
     checkReadable(db.get(), path);
     return db;
 }

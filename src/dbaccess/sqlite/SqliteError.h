@@ -7,7 +7,12 @@ struct sqlite3;
 namespace dbaccess::sqlite {
 
 // Throws the DbError for the last failure on the handle. Messages that the runtime
-// functions raised in Oracle's words ("ORA-01722: invalid number") pass unchanged.
+// functions raised in Oracle's words ("ORA-01722: invalid number") pass unchanged; a file
+// locked, damaged or failing to read is said so, naming the file.
 [[noreturn]] void throwSqliteError(sqlite3* db);
+
+// Why the last operation on the handle failed, in the words of a message that names the file
+// first ("o arquivo está danificado (...)").
+QString sqliteFailureReason(sqlite3* db);
 
 } // namespace dbaccess::sqlite

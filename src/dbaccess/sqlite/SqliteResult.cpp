@@ -2,6 +2,8 @@
 
 #include "ColumnType.h"
 #include "SqliteStatement.h"
+#include "dbaccess/DbError.h"
+#include "dbaccess/NumberRange.h"
 
 #include <QHash>
 #include <sqlite3.h>
@@ -18,6 +20,17 @@ QByteArrayView bytesOf(sqlite3_stmt* statement, int column, int type) {
     return QByteArrayView(static_cast<const char*>(data), sqlite3_column_bytes(statement, column));
 }
 
+// A number SQLite computed beyond Oracle's range ("1e400", an overflowing product) fails as
+// Oracle's statement would, instead of reaching the user as "inf".
+double oracleReal(sqlite3_stmt* statement, int column) {
+    if (const std::optional<double> number =
+            asOracleNumber(sqlite3_column_double(statement, column)))
+        return *number;
+    throw DbError(numericOverflowMessage(
+        QStringLiteral("coluna %1")
+            .arg(QString::fromUtf8(sqlite3_column_name(statement, column)))));
+}
+
 // Stores one cell of a column whose type is known.
 void storeCell(Table& table, int row, int column, sqlite3_stmt* statement) {
     switch (const int type = sqlite3_column_type(statement, column)) {
@@ -25,7 +38,7 @@ void storeCell(Table& table, int row, int column, sqlite3_stmt* statement) {
         table.setInteger(row, column, sqlite3_column_int64(statement, column));
         break;
     case SQLITE_FLOAT:
-        table.setDouble(row, column, sqlite3_column_double(statement, column));
+        table.setDouble(row, column, oracleReal(statement, column));
         break;
     case SQLITE_TEXT:
         table.setUtf8(row, column, bytesOf(statement, column, type));
@@ -53,7 +66,7 @@ public:
             m_guess.addNumber();
             break;
         case SQLITE_FLOAT:
-            value.real = sqlite3_column_double(statement, m_column);
+            value.real = oracleReal(statement, m_column);
             m_guess.addNumber();
             break;
         case SQLITE_TEXT:

@@ -1,5 +1,7 @@
 #include "SqliteSession.h"
 
+#include "DatabaseFileWatch.h"
+#include "LockWait.h"
 #include "OracleFunctions.h"
 #include "SqliteBinding.h"
 #include "SqliteCatalog.h"
@@ -12,6 +14,7 @@
 
 #include <atomic>
 #include <sqlite3.h>
+#include <type_traits>
 
 namespace dbaccess::sqlite {
 
@@ -39,11 +42,14 @@ private:
 class SqliteSession final : public DriverSession {
 public:
     explicit SqliteSession(const ConnectSettings& settings)
-        : m_db(openDatabaseFile(settings.database)),
+        : m_lockWait(m_interrupted), m_db(openDatabaseFile(settings.database)),
+          m_file(m_db.get(), databaseFilePath(settings.database)),
           m_clock(registerOracleFunctions(m_db.get(), settings.userName)),
           m_extension(installedExtension()), m_catalog(m_db.get()), m_translations(m_catalog) {
-        // Every thousand steps of a statement SQLite asks whether to go on.
+        // Every thousand steps of a statement SQLite asks whether to go on, and a wait for
+        // another program's lock ends as soon as the statement is interrupted.
         sqlite3_progress_handler(m_db.get(), 1000, &SqliteSession::stopWhenInterrupted, this);
+        m_lockWait.install(m_db.get());
         if (!m_extension)
             return;
         m_extension->openSession(m_db.get(), settings);
@@ -52,11 +58,12 @@ public:
     }
 
     Table query(const QString& sql, const Params& params) override {
-        return run(sql, params, QString());
+        return watched([&] { return runSelect(sql, params, QString()); });
     }
 
     QStringList plan(const QString& sql, const Params& params) {
-        const Table steps = run(sql, params, QStringLiteral("EXPLAIN QUERY PLAN "));
+        const Table steps =
+            watched([&] { return runSelect(sql, params, QStringLiteral("EXPLAIN QUERY PLAN ")); });
         QStringList lines;
         for (int row = 0; row < steps.rowCount(); ++row)
             lines << steps.value(row, steps.columnIndex(QStringLiteral("detail"))).toString();
@@ -64,7 +71,39 @@ public:
     }
 
     qint64 execute(const QString& sql, const Params& params) override {
+        return watched([&] { return runStatement(sql, params); });
+    }
+
+    void interrupt() override { m_interrupted = true; }
+    void resetInterrupt() override { m_interrupted = false; }
+
+private:
+    static int stopWhenInterrupted(void* session) {
+        return static_cast<SqliteSession*>(session)->m_interrupted ? 1 : 0;
+    }
+
+    void refuseWhenInterrupted() const {
+        if (m_interrupted)
+            throw DbError(interruptedMessage());
+    }
+
+    // Runs a statement only on the file the session opened, and keeps its result only when
+    // the file is still that file, whole, once the statement has ended. A statement that
+    // fails after an interrupt says that it was interrupted, whatever SQLite made of it.
+    template <typename Statement> std::invoke_result_t<Statement> watched(Statement statement) {
         refuseWhenInterrupted();
+        m_file.check();
+        try {
+            auto result = statement();
+            m_file.check();
+            return result;
+        } catch (const DbError&) {
+            refuseWhenInterrupted();
+            throw;
+        }
+    }
+
+    qint64 runStatement(const QString& sql, const Params& params) {
         const Translation translation = m_translations.translate(sql);
         if (translation.kind == Translation::Kind::SetRole) {
             // A file without an extension has no roles to enable.
@@ -82,21 +121,7 @@ public:
         return translation.kind == Translation::Kind::Statement ? sqlite3_changes64(m_db.get()) : 0;
     }
 
-    void interrupt() override { m_interrupted = true; }
-    void resetInterrupt() override { m_interrupted = false; }
-
-private:
-    static int stopWhenInterrupted(void* session) {
-        return static_cast<SqliteSession*>(session)->m_interrupted ? 1 : 0;
-    }
-
-    void refuseWhenInterrupted() const {
-        if (m_interrupted)
-            throw DbError(interruptedMessage());
-    }
-
-    Table run(const QString& sql, const Params& params, const QString& prefix) {
-        refuseWhenInterrupted();
+    Table runSelect(const QString& sql, const Params& params, const QString& prefix) {
         const Translation translation = m_translations.translate(sql);
         if (translation.kind != Translation::Kind::Select)
             throw DbError(QStringLiteral("The statement returns no rows; run it with execute"));
@@ -107,13 +132,15 @@ private:
         return readTable(statement);
     }
 
-    // Declared first so that it is closed last.
+    std::atomic<bool> m_interrupted = false;
+    LockWait m_lockWait;
+    // Declared before what uses it so that it is closed last.
     DatabaseHandle m_db;
+    DatabaseFileWatch m_file;
     std::shared_ptr<StatementClock> m_clock;
     std::shared_ptr<SqliteExtension> m_extension;
     SqliteCatalog m_catalog;
     TranslationCache m_translations;
-    std::atomic<bool> m_interrupted = false;
 };
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "dbaccess/Connection.h"
 #include "dbaccess/DbError.h"
 #include "dbaccess/Query.h"
+#include "dbaccess/odbc/OdbcDiagnostics.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace dbaccess;
 
@@ -96,16 +99,116 @@ TEST(OdbcConnection, ARefusedConnectionNeverShowsThePassword) {
     EXPECT_FALSE(connection.isOpen());
 }
 
-TEST(DriverChoice, AMissingDatabaseFileIsNamedAndNotSentToTheOracleClient) {
-    for (const char* name : {"var/nao-existe.db", "/tmp/r14/nao-existe.db", ""}) {
+TEST(DriverChoice, ADatabasePathThatIsNoFileIsNamedForWhatItIsAndNotSentToTheOracleClient) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("entrada.db");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        QString name;
+        const char* message;
+    } cases[] = {
+        {"var/nao-existe.db", "Arquivo do banco de dados não encontrado: 'var/nao-existe.db'"},
+        {"/tmp/r14/nao-existe.db",
+         "Arquivo do banco de dados não encontrado: '/tmp/r14/nao-existe.db'"},
+        {"", "Banco de dados não encontrado: a conexão não informa nenhum"},
+        {dir.path(), "é uma pasta, não um arquivo"},
+        {"/dev/zero", "O banco de dados '/dev/zero' é um dispositivo, não um arquivo"},
+        {pipe, "é um pipe (FIFO), não um arquivo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
         Connection connection;
-        connection.setDatabase(name);
+        connection.setDatabase(c.name);
         try {
             connection.open();
-            FAIL() << name;
+            ADD_FAILURE() << "opened";
         } catch (const DbError& error) {
-            EXPECT_TRUE(error.message().contains("não encontrado"))
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.message)))
                 << error.message().toStdString();
         }
+        EXPECT_FALSE(connection.isOpen());
     }
+}
+
+TEST_F(OdbcSessionTest, DatesAtTheEdgesOfTheCalendarAreBoundExactlyAndBeyondThemRefused) {
+    Query update(connection);
+    update.setText("UPDATE PEDIDO SET FATURADO = :data WHERE SEQ = :seq");
+    Query query(connection);
+    query.setText("SELECT FATURADO FROM PEDIDO WHERE SEQ = 1");
+    update.paramByName("seq").setAsInteger(1);
+    for (const QDateTime& edge : {QDateTime(QDate(1, 1, 1), QTime(0, 0)),
+                                  QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))}) {
+        update.paramByName("data").setAsDateTime(edge);
+        update.execute();
+        query.open();
+        EXPECT_EQ(query.field(0).asDateTime(), edge);
+    }
+    update.paramByName("data").setAsDate(QDate(10000, 1, 1));
+    EXPECT_THROW(update.execute(), DbError);
+    query.open();
+    EXPECT_EQ(query.field(0).asDateTime(), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+}
+
+TEST_F(OdbcSessionTest, AMarkerNeverGivenAValueFailsTheStatementAsOnOracle) {
+    Query update(connection);
+    update.setText("UPDATE PEDIDO SET CLIENTE = NULL WHERE SEQ = :seq");
+    try {
+        update.execute();
+        FAIL() << "ran with a marker left without a value";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.message().toStdString(),
+                  "ORA-01008: not all variables bound (no value for :seq)");
+    }
+    Query query(connection);
+    query.setText("SELECT COUNT(*) FROM PEDIDO WHERE CLIENTE IS NULL");
+    query.open();
+    EXPECT_EQ(query.field(0).asInteger(), 1);
+}
+
+// A statement that fails half-way through its rows hands none of them on; the session goes on,
+// and opens again as it did.
+TEST_F(OdbcSessionTest, AFailureWhileRowsAreReadLeavesNothingHalfReadAndTheSessionUsable) {
+    Query query(connection);
+    query.setText("SELECT SEQ, CASE WHEN SEQ = 3 THEN abs(-9223372036854775807 - 1) ELSE SEQ END X "
+                  "FROM PEDIDO ORDER BY SEQ");
+    try {
+        query.open();
+        FAIL() << "read " << query.recordCount() << " rows";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.message().contains("integer overflow")) << error.message().toStdString();
+    }
+    EXPECT_FALSE(query.isActive());
+    Query count(connection);
+    count.setText("SELECT COUNT(*) FROM PEDIDO");
+    count.open();
+    EXPECT_EQ(count.field(0).asInteger(), 3);
+    connection.close();
+    connection.open();
+    count.open();
+    EXPECT_EQ(count.field(0).asInteger(), 3);
+}
+
+TEST(OdbcDiagnostics, ALostConnectionIsSaidSoAndOtherFailuresKeepTheServersWords) {
+    using odbc::OdbcDiagnostic;
+    const struct {
+        const char* name;
+        QVector<OdbcDiagnostic> diagnostics;
+        const char* message;
+    } cases[] = {
+        {"link failure",
+         {{"08S01", "[Oracle][ODBC][Ora]ORA-03113: end-of-file on communication channel"}},
+         "A conexão com o banco de dados foi perdida ao ler linha; ela precisa ser aberta de novo "
+         "([Oracle][ODBC][Ora]ORA-03113: end-of-file on communication channel)"},
+        {"not connected",
+         {{"01000", "aviso"}, {"08003", "Connection not open"}},
+         "A conexão com o banco de dados foi perdida ao ler linha; ela precisa ser aberta de novo "
+         "(aviso; Connection not open)"},
+        {"server error",
+         {{"42S02", "[Oracle][ODBC][Ora]ORA-00942: table or view does not exist"}},
+         "[Oracle][ODBC][Ora]ORA-00942: table or view does not exist"},
+        {"no diagnostics", {}, "Falha ODBC ao ler linha"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(odbc::odbcFailureMessage("ler linha", c.diagnostics).toStdString(), c.message)
+            << c.name;
 }

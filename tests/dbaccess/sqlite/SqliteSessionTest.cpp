@@ -1,5 +1,6 @@
 #include "dbaccess/sqlite/SqliteSession.h"
 #include "DatabaseFile.h"
+#include "InstalledExtension.h"
 #include "dbaccess/DbError.h"
 #include "dbaccess/sqlite/SqliteExtension.h"
 
@@ -200,15 +201,6 @@ private:
         self->kept << sqlite3_value_double(argv[0]);
         sqlite3_result_null(context);
     }
-};
-
-// Installs an extension for one test only.
-class InstalledExtension {
-public:
-    explicit InstalledExtension(std::shared_ptr<SqliteExtension> extension) {
-        installExtension(std::move(extension));
-    }
-    ~InstalledExtension() { installExtension(nullptr); }
 };
 
 } // namespace

@@ -120,23 +120,6 @@ TEST(DemoDbTool, DrawsFreshRandomPasswordsAndNeverShowsThem) {
     EXPECT_EQ(passwords.size(), 4);
 }
 
-TEST(DemoDbTool, TightensAnExistingConnectionFile) {
-    QTemporaryDir dir;
-    const QString connection = dir.filePath(QStringLiteral("connection.txt"));
-    QFile old(connection);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("an older and much longer connection text than the new one will be, surely");
-    old.close();
-    ASSERT_EQ(::chmod(QFile::encodeName(connection).constData(), 0644), 0);
-    const ToolRun run = runTool(tinyPlant(dir.filePath(QStringLiteral("plant.db")), connection),
-                                withGivenPasswords());
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(permissionsOf(connection), mode_t(0600));
-    EXPECT_TRUE(contentOf(connection).startsWith("SERVER NAME="));
-    EXPECT_TRUE(
-        contentOf(connection).endsWith("ROLE PASSWORD=" + givenRolePassword.toUtf8() + "\r\n"));
-}
-
 TEST(DemoDbTool, RefusesBadArgumentsWithoutWritingAnything) {
     const struct {
         const char* what;
@@ -151,6 +134,9 @@ TEST(DemoDbTool, RefusesBadArgumentsWithoutWritingAnything) {
         {"impossible first day", {QStringLiteral("--first-day"), QStringLiteral("2026-02-30")}},
         {"unknown option", {QStringLiteral("--fast"), QStringLiteral("yes")}},
         {"option without value", {QStringLiteral("--seed")}},
+        {"database and connection file the same",
+         {QStringLiteral("--out"), QStringLiteral("same"), QStringLiteral("--connection"),
+          QStringLiteral("./same")}},
     };
     for (const auto& wrong : cases) {
         QTemporaryDir dir;
@@ -193,19 +179,26 @@ TEST(DemoDbTool, RefusesPasswordsTheSessionCouldNotUseWithoutShowingThem) {
     }
 }
 
-TEST(DemoDbTool, LeavesAnExistingDatabaseAlone) {
-    QTemporaryDir dir;
-    const QString database = dir.filePath(QStringLiteral("plant.db"));
-    QFile existing(database);
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("the plant's real data");
-    existing.close();
-    const QString connection = dir.filePath(QStringLiteral("connection.txt"));
-    const ToolRun run = runTool(tinyPlant(database, connection), withGivenPasswords());
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("already exists")));
-    EXPECT_EQ(contentOf(database), QByteArray("the plant's real data"));
-    EXPECT_FALSE(QFile::exists(connection));
+// Neither the database nor the connection file replaces a file that is there: it may be the
+// plant's real data or another plant's connection.
+TEST(DemoDbTool, LeavesExistingFilesAlone) {
+    for (const char* existingName : {"plant.db", "connection.txt"}) {
+        SCOPED_TRACE(existingName);
+        QTemporaryDir dir;
+        const QString database = dir.filePath(QStringLiteral("plant.db"));
+        const QString connection = dir.filePath(QStringLiteral("connection.txt"));
+        const QString existing = dir.filePath(QString::fromLatin1(existingName));
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's own data");
+        file.close();
+        const ToolRun run = runTool(tinyPlant(database, connection), withGivenPasswords());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("already exists")));
+        EXPECT_EQ(contentOf(existing), QByteArray("the user's own data"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  QStringList{QString::fromLatin1(existingName)});
+    }
 }
 
 TEST(DemoDbTool, AFailedRunLeavesNoDatabaseBehind) {
