@@ -252,7 +252,9 @@ void TCF_Preview7::B_SairClick() {
 }
 
 void TCF_Preview7::B_ImprimeClick() {
-    ppViewer1->print();
+    const reportengine::PrintOutcome printed = ppViewer1->print();
+    if (printed.result == reportengine::OutputResult::Failed)
+        forms::showError(this, printed.failure);
 }
 
 void TCF_Preview7::SpeedButton3Click() {

@@ -194,5 +194,7 @@ void TF_RMapeamentoExpedicaoQuartosV8::imprimir(QObject* /*Sender*/) {
             paginas = GerarPaginas(options);
         },
         [&parar] { parar = true; });
-    reportengine::printWithDialog(this, paginas, 1);
+    const reportengine::PrintOutcome impresso = reportengine::printWithDialog(this, paginas, 1);
+    if (impresso.result == reportengine::OutputResult::Failed)
+        forms::showError(this, impresso.failure);
 }

@@ -2,6 +2,7 @@
 
 #include "PageImageCache.h"
 #include "ZoomFit.h"
+#include "reportengine/output/PrintDevice.h"
 #include "reportengine/page/PageModel.h"
 
 #include <QAbstractScrollArea>
@@ -75,8 +76,10 @@ public:
     // Generating the report again is the report's business; the owner supplies it.
     void setRegenerateHandler(std::function<void()> handler) { m_regenerate = std::move(handler); }
     void regenerate();
-    // Asks for a printer and the pages to print, then prints the document.
-    void print();
+    // Asks for a printer and the pages to print, then prints the document; says whether it
+    // went out, and why not when it failed. Nothing is printed while the document is still
+    // being made or has no page.
+    PrintOutcome print();
 
 signals:
     void pageChanged(int page);
