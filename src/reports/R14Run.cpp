@@ -16,6 +16,7 @@
 #include "dbaccess/Connection.h"
 #include "forms/BackgroundWork.h"
 #include "forms/Messages.h"
+#include "forms/ReportPrinting.h"
 #include "forms/SilentAbort.h"
 #include "reportengine/layout/Paginator.h"
 #include "reportengine/output/PrintDialog.h"
@@ -176,6 +177,7 @@ void TF_RMapeamentoExpedicaoQuartosV8::lerDataEmissao() {
 // The pages are made beside the window, which says how far it has got and lets the user
 // stop; the band handlers still run here, where the panel and the connection live.
 void TF_RMapeamentoExpedicaoQuartosV8::imprimir(QObject* /*Sender*/) {
+    forms::noticeWhenNoPrinter(this);
     std::atomic<bool> parar = false;
     reportengine::Document paginas;
     forms::runInBackground(
@@ -194,7 +196,5 @@ void TF_RMapeamentoExpedicaoQuartosV8::imprimir(QObject* /*Sender*/) {
             paginas = GerarPaginas(options);
         },
         [&parar] { parar = true; });
-    const reportengine::PrintOutcome impresso = reportengine::printWithDialog(this, paginas, 1);
-    if (impresso.result == reportengine::OutputResult::Failed)
-        forms::showError(this, impresso.failure);
+    forms::tellPrintFailure(this, reportengine::printWithDialog(this, paginas, 1));
 }

@@ -172,7 +172,7 @@ void PageViewer::regenerate() {
 }
 
 PrintOutcome PageViewer::print() {
-    if (!m_document || m_generating || pageCount() == 0)
+    if (!canPrint())
         return {OutputResult::Cancelled, {}};
     return printWithDialog(this, *m_document, m_page);
 }

@@ -76,9 +76,10 @@ public:
     // Generating the report again is the report's business; the owner supplies it.
     void setRegenerateHandler(std::function<void()> handler) { m_regenerate = std::move(handler); }
     void regenerate();
+    // Whether there is something to print: a whole document with at least a page.
+    bool canPrint() const { return m_document && !m_generating && pageCount() > 0; }
     // Asks for a printer and the pages to print, then prints the document; says whether it
-    // went out, and why not when it failed. Nothing is printed while the document is still
-    // being made or has no page.
+    // went out, and why not when it failed. Cancelled at once when nothing can be printed.
     PrintOutcome print();
 
 signals:
