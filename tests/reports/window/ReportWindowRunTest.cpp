@@ -102,7 +102,11 @@ TEST_F(ReportRunTest, PrintMakesThePagesAndAsksForThePrinter) {
     const RunResult run = click(w->B_Imprime);
     EXPECT_TRUE(run.dialogs.empty());
     EXPECT_TRUE(run.printerAsked);
-    EXPECT_TRUE(messages.requests().empty());
+    // Without a printer, the user hears before the pages are made that only a file can be
+    // written.
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].kind, MessageKind::Information);
+    EXPECT_EQ(messages.requests()[0].text, semImpressora);
 }
 
 TEST_F(ReportRunTest, NoDataSaysSoAndNeitherPreviewsNorPrints) {
