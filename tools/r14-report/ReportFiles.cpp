@@ -18,6 +18,10 @@ namespace {
 
 constexpr int pngDotsPerInch = 150;
 
+// The file could be made but not written to its end; the system says no more than that.
+const QString unfinished =
+    QStringLiteral("a gravação não terminou (disco cheio?); libere espaço ou escolha outra pasta");
+
 [[noreturn]] void cannotWrite(const QString& path, const QString& why) {
     throw std::runtime_error(
         QStringLiteral("não foi possível gravar \"%1\": %2").arg(path, why).toStdString());
@@ -49,7 +53,7 @@ void writeText(const QString& path, const QByteArray& bytes) {
     QFile out(file.temporaryPath());
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
         !out.flush())
-        cannotWrite(path, out.errorString());
+        cannotWrite(path, unfinished);
     out.close();
     file.putInPlace();
 }
@@ -78,7 +82,7 @@ void writePdf(const reportengine::Document& document, const QString& path) {
     FileInWriting file(path);
     if (reportengine::PdfDevice(file.temporaryPath()).draw(document) !=
         reportengine::OutputResult::Done)
-        cannotWrite(path, QStringLiteral("o PDF não pôde ser escrito"));
+        cannotWrite(path, unfinished);
     file.putInPlace();
 }
 
@@ -90,7 +94,7 @@ void writePngPages(const reportengine::Document& document, const QString& path) 
         auto file = std::make_unique<FileInWriting>(target);
         QImageWriter writer(file->temporaryPath(), "png");
         if (!writer.write(raster.draw(document.page(index))))
-            cannotWrite(target, writer.errorString());
+            cannotWrite(target, unfinished);
         pages.push_back(std::move(file));
     }
     // Every page made: only now do they take their names.

@@ -2,6 +2,7 @@
 
 #include "FileInWriting.h"
 #include "PdfSubsetNames.h"
+#include "WholePdf.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -45,7 +46,8 @@ PrintOutcome printToFile(QPrinter& printer, const Document& document,
     printer.setOutputFileName(file.temporaryPath());
     const OutputResult result = paintOnPrinter(printer, document, progress);
     printer.setOutputFileName(target);
-    if (result == OutputResult::Failed)
+    if (result == OutputResult::Failed ||
+        (result == OutputResult::Done && !isWholePdf(file.temporaryPath())))
         return cannotWrite(target, QStringLiteral("a gravação não terminou (disco cheio?); "
                                                   "libere espaço ou escolha outra pasta"));
     if (result == OutputResult::Cancelled)
