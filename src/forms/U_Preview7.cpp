@@ -7,6 +7,7 @@
 #include "PreviewLook.h"
 #include "PreviewPageNumber.h"
 #include "PreviewZoom.h"
+#include "ReportPrinting.h"
 #include "controls/NumEdit.h"
 #include "reportengine/layout/Paginator.h"
 #include "reportengine/viewer/PageThumbnails.h"
@@ -252,7 +253,10 @@ void TCF_Preview7::B_SairClick() {
 }
 
 void TCF_Preview7::B_ImprimeClick() {
-    ppViewer1->print();
+    if (!ppViewer1->canPrint())
+        return;
+    forms::noticeWhenNoPrinter(this);
+    forms::tellPrintFailure(this, ppViewer1->print());
 }
 
 void TCF_Preview7::SpeedButton3Click() {

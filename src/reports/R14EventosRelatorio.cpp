@@ -1,32 +1,12 @@
 #include "R14EventosRelatorio.h"
 
+#include "R14Observacao.h"
 #include "R14Relatorio.h"
-
-#include <QRegularExpression>
 
 namespace {
 
 // 6.789 mm: the headings' design place, under the order line.
 constexpr double TopoTitulosSobPedido = 0.26730001;
-
-// Blanks and control characters, as the observation is trimmed before it counts as text.
-bool SoBrancos(const QString& texto) {
-    for (QChar c : texto) {
-        if (c.unicode() > u' ')
-            return false;
-    }
-    return true;
-}
-
-// The lines of a text typed with any line break.
-QStringList Linhas(const QString& texto) {
-    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
-    QStringList linhas = texto.split(quebra);
-    // A text ending in a line break has no further line.
-    if (linhas.size() > 1 && linhas.constLast().isEmpty())
-        linhas.removeLast();
-    return linhas;
-}
 
 QString CodigoOuNome(double codigo, const QString& textoCodigo, const QString& nome) {
     return codigo == 0 ? nome : textoCodigo;
@@ -47,8 +27,8 @@ void ppRelatorioBeforePrint(TppRelatorioMapeamento& r, const QString& observacao
         }
     }
 
-    r.ppRegionObservacao->setVisible(!SoBrancos(observacao));
-    r.ppMemoObservacao->setLines(Linhas(observacao));
+    r.ppRegionObservacao->setVisible(!R14Observacao::EmBranco(observacao));
+    r.ppMemoObservacao->setLines(R14Observacao::Linhas(observacao));
 
     r.ppGroupFooterBand3->setVisible(quebrarPorPedido);
     r.ppRegion1->setVisible(quebrarPorPedido);

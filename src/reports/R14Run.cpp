@@ -4,10 +4,13 @@
 
 #include "U_RMapeamentoExpedicaoQuartosV8.h"
 
+#include "R14Observacao.h"
 #include "R14Queries.h"
 #include "R14RunBinding.h"
+#include "R14Sif.h"
 #include "controls/DBLookupComboBox.h"
 #include "controls/DateEdit.h"
+#include "controls/Memo.h"
 #include "controls/NumEdit.h"
 #include "controls/RadioGroup.h"
 #include "data/SharedRoutines.h"
@@ -16,6 +19,7 @@
 #include "dbaccess/Connection.h"
 #include "forms/BackgroundWork.h"
 #include "forms/Messages.h"
+#include "forms/ReportPrinting.h"
 #include "forms/SilentAbort.h"
 #include "reportengine/layout/Paginator.h"
 #include "reportengine/output/PrintDialog.h"
@@ -38,6 +42,7 @@ void TF_RMapeamentoExpedicaoQuartosV8::B_VisualizaClick(QObject* Sender) {
 void TF_RMapeamentoExpedicaoQuartosV8::PrepararRelatorio() {
     lerReferenciaRastreabilidade();
     conferirDatasDeAbate();
+    conferirSifEObservacao();
     restaurarConsultas();
     AjustarColunasDetalhe();
     if (CkB_ExibirLegenda->isChecked())
@@ -91,6 +96,21 @@ void TF_RMapeamentoExpedicaoQuartosV8::conferirDatasDeAbate() {
                      QStringLiteral("Data de Abate Final maior do que a Data Abate Inicial !"));
     cxDateEditDataAbate->setFocus();
     forms::abortSilently();
+}
+
+// What the panel takes as typed but the report cannot use stops the run before any query,
+// with what to change: a SIF that is no number, an observation longer than the report prints.
+void TF_RMapeamentoExpedicaoQuartosV8::conferirSifEObservacao() {
+    for (const auto& [recusa, campo] :
+         {std::pair{R14Sif::Recusa(EdtSIF->text()), static_cast<QWidget*>(EdtSIF)},
+          std::pair{R14Observacao::Recusa(edtObservacao->toPlainText()),
+                    static_cast<QWidget*>(edtObservacao)}}) {
+        if (recusa.isEmpty())
+            continue;
+        forms::showWarning(this, recusa);
+        campo->setFocus();
+        forms::abortSilently();
+    }
 }
 
 // Each run starts from the texts as designed, every marker a comment again.
@@ -176,6 +196,7 @@ void TF_RMapeamentoExpedicaoQuartosV8::lerDataEmissao() {
 // The pages are made beside the window, which says how far it has got and lets the user
 // stop; the band handlers still run here, where the panel and the connection live.
 void TF_RMapeamentoExpedicaoQuartosV8::imprimir(QObject* /*Sender*/) {
+    forms::noticeWhenNoPrinter(this);
     std::atomic<bool> parar = false;
     reportengine::Document paginas;
     forms::runInBackground(
@@ -194,5 +215,5 @@ void TF_RMapeamentoExpedicaoQuartosV8::imprimir(QObject* /*Sender*/) {
             paginas = GerarPaginas(options);
         },
         [&parar] { parar = true; });
-    reportengine::printWithDialog(this, paginas, 1);
+    forms::tellPrintFailure(this, reportengine::printWithDialog(this, paginas, 1));
 }

@@ -119,7 +119,8 @@ public:
     void B_VisualizaClick(QObject* Sender) override;
     // The run up to its output: the filters checked and bound, the layouts set, the report
     // data open and the emission-date setting read. Ends in a silent abort after telling the
-    // user why it stops (inverted dates, no data, a cancel).
+    // user why it stops (inverted dates, no data, a cancel); what the user must change is
+    // told in a warning (a SIF that is no number, an observation too long).
     void PrepararRelatorio();
     // The pages of the prepared report, the band handlers run on this window's thread.
     reportengine::Document GerarPaginas(const reportengine::PaginateOptions& options);
@@ -145,6 +146,7 @@ private:
     void connectBandHandlers();
     void lerReferenciaRastreabilidade();
     void conferirDatasDeAbate();
+    void conferirSifEObservacao();
     void restaurarConsultas();
     void vincularFiltros();
     void abrirDadosDoRelatorio();

@@ -7,11 +7,13 @@
 #include "reportengine/viewer/PageViewer.h"
 #include "reportengine/viewer/PreviewGeneration.h"
 #include "support/GuiTestApplication.h"
+#include "support/PrintDialogAnswer.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -347,7 +349,14 @@ TEST_F(PreviewWindowTest, PopupMenuOnTheViewer) {
     });
 }
 
+const QString noPrinter =
+    QStringLiteral("Nenhuma impressora está instalada neste computador: o relatório só pode ser "
+                   "gravado em arquivo PDF. Escolha o arquivo na janela de impressão, ou instale "
+                   "uma impressora e imprima de novo.");
+
 TEST_F(PreviewWindowTest, PrintingAsksForThePrinterFromTheMenuShortcut) {
+    // The tests' computer has no printer: the user hears so first.
+    MessageHook messages;
     preview(2, [this] {
         // The printer dialog is the engine's own: answered here as the user who changes
         // their mind.
@@ -365,6 +374,9 @@ TEST_F(PreviewWindowTest, PrintingAsksForThePrinterFromTheMenuShortcut) {
         EXPECT_EQ(asked, QStringLiteral("QPrintDialog"));
         EXPECT_TRUE(m_window->isVisible());
     });
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].kind, MessageKind::Information);
+    EXPECT_EQ(messages.requests()[0].text, noPrinter);
 }
 
 TEST_F(PreviewWindowTest, ThumbnailsBesideThePageGoToAPageAndMarkThePageShown) {
@@ -438,31 +450,15 @@ TEST_F(PreviewWindowTest, PagingNeverGeneratesTheReportAgain) {
 }
 
 TEST_F(PreviewWindowTest, PrintingToAPdfFileFromTheDialog) {
+    MessageHook messages;
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("mapa.pdf"));
     testing::PreviewReport report(2);
     report.report.setDocumentName(QStringLiteral("Mapa de teste"));
     preview(report, [&] {
-        // Answered as the user who prints to a file: the file entry of the printer list
-        // (always its last), a file name, and the dialog's OK.
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            answer.stop();
-            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-            ASSERT_NE(printers, nullptr);
-            printers->setCurrentIndex(printers->count() - 1);
-            auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-            ASSERT_NE(fileName, nullptr);
-            ASSERT_TRUE(fileName->isEnabled());
-            fileName->setText(pdf);
-            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-        });
-        answer.start(10);
+        const testsupport::PrintDialogAnswer user(pdf);
         QTest::mouseClick(m_window->B_Imprime, Qt::LeftButton);
-        answer.stop();
+        EXPECT_TRUE(user.answered());
         EXPECT_TRUE(m_window->isVisible());
     });
 
@@ -477,6 +473,64 @@ TEST_F(PreviewWindowTest, PrintingToAPdfFileFromTheDialog) {
         EXPECT_TRUE(font.embedded);
         EXPECT_TRUE(font.subset);
     }
+}
+
+// The folder chosen in the dialog went away (a network drive lost) before the print went
+// out: the user is told what to change, nothing is written, and the preview stays.
+TEST_F(PreviewWindowTest, PrintingToAFolderThatWentAwaySaysSo) {
+    MessageHook messages;
+    QTemporaryDir top;
+    const QString folder = top.filePath(QStringLiteral("rede"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString pdf = QDir(folder).filePath(QStringLiteral("mapa.pdf"));
+    preview(2, [&] {
+        const testsupport::PrintDialogAnswer user(
+            pdf, [&] { ASSERT_TRUE(QDir(folder).removeRecursively()); });
+        QTest::mouseClick(m_window->B_Imprime, Qt::LeftButton);
+        EXPECT_TRUE(user.answered());
+        EXPECT_TRUE(m_window->isVisible());
+        EXPECT_EQ(m_window->ppViewer1->pageCount(), 2);
+    });
+    ASSERT_EQ(messages.requests().size(), 2u);
+    EXPECT_EQ(messages.requests()[0].text, noPrinter);
+    EXPECT_EQ(messages.requests()[1].kind, MessageKind::Error);
+    EXPECT_EQ(messages.requests()[1].text,
+              QStringLiteral("Não foi possível gravar o arquivo \"%1\": a pasta %2 não existe; "
+                             "crie-a ou escolha outra pasta.")
+                  .arg(pdf, folder));
+    EXPECT_TRUE(QDir(top.path()).isEmpty());
+}
+
+// The pages made before the report failed belong to a report without its end: none is shown,
+// and none can be printed.
+TEST_F(PreviewWindowTest, AReportThatFailsAfterItsFirstPagesShowsNoPageToPrint) {
+    MessageHook messages;
+    testing::PreviewReport report(3);
+    report.report.summary().setHeight(5000);
+    report.report.summary().beforePrint = [] {
+        throw std::runtime_error("ORA-03113: fim de arquivo no canal de comunicação");
+    };
+    preview(report, [&] {
+        ASSERT_EQ(messages.requests().size(), 1u);
+        EXPECT_EQ(messages.requests()[0].text,
+                  QStringLiteral("ORA-03113: fim de arquivo no canal de comunicação"));
+        EXPECT_EQ(m_window->ppViewer1->pageCount(), 0);
+        EXPECT_EQ(m_window->L_Status->text(), QStringLiteral("Nenhuma página"));
+        bool printerAsked = false;
+        QTimer dialogs;
+        QObject::connect(&dialogs, &QTimer::timeout, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog != m_window) {
+                printerAsked = true;
+                dialog->close();
+            }
+        });
+        dialogs.start(10);
+        QTest::mouseClick(m_window->B_Imprime, Qt::LeftButton);
+        testsupport::settle();
+        EXPECT_FALSE(printerAsked);
+        EXPECT_EQ(messages.requests().size(), 1u);
+        EXPECT_TRUE(m_window->isVisible());
+    });
 }
 
 TEST_F(PreviewWindowTest, AReportThatFailsShowsItsErrorAndTheWindowStays) {

@@ -2,6 +2,7 @@
 // library wraps, so the session it opens can be read back.
 
 #include "data/DemoPlantFile.h"
+#include "data/ServerLink.h"
 #include "data/ShortDateFormat.h"
 #include "data/U_Global_Library.h"
 #include "dbaccess/DbError.h"
@@ -233,6 +234,35 @@ TEST(ModuleReportEntry, EachCallMakesANewWindowAndModalOnesAreFreed) {
         EXPECT_FALSE(second.isNull());
     }
     EXPECT_TRUE(second.isNull());
+}
+
+// The connection drops before the report opens: the report entry ends with the server's
+// message, as the export hands it to the host, the window it made is freed, and LibExit still
+// frees everything.
+TEST(ModuleReportEntry, AConnectionLostBeforeTheReportOpensEndsWithTheServersMessage) {
+    boundary::LoadedModule module;
+    const std::shared_ptr<ServerLink> link = ServerLink::install();
+    openSession(module, plant().connectionText());
+    link->cut();
+    const struct {
+        bool modal;
+        QString message;
+    } calls[] = {{true, QStringLiteral("ORA-03113: fim de arquivo no canal de comunicação")},
+                 {false, QStringLiteral("ORA-03114: não conectado ao ORACLE")}};
+    for (const auto& call : calls) {
+        SCOPED_TRACE(call.modal ? "modal" : "modeless");
+        try {
+            module.openReport(call.modal);
+            ADD_FAILURE() << "the report opened";
+        } catch (const dbaccess::DbError& error) {
+            EXPECT_EQ(error.message(), call.message);
+        }
+        EXPECT_TRUE(F_RMapeamentoExpedicaoQuartosV8.isNull());
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    }
+    module.exit();
+    EXPECT_EQ(Global_Library, nullptr);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST(ppRelatorioBeforePrint, AHiddenLogoIsNotLoaded) {
     EXPECT_EQ(r.ppImage1->tag(), 0);
 }
 
-TEST(ppRelatorioBeforePrint, ShowsTheObservationWhenItHoldsMoreThanBlanksAndPrintsItAsTyped) {
+TEST(ppRelatorioBeforePrint, ShowsTheObservationWhenItHoldsMoreThanBlanksAndPrintsItsLines) {
     const struct {
         QString texto;
         bool visivel;
@@ -64,7 +64,9 @@ TEST(ppRelatorioBeforePrint, ShowsTheObservationWhenItHoldsMoreThanBlanksAndPrin
         {QString(), false, {QString()}},
         {QStringLiteral("  \r\n\t \n \r\n"),
          false,
-         {QStringLiteral("  "), QStringLiteral("\t "), QStringLiteral(" ")}},
+         {QStringLiteral("  "), QStringLiteral("  "), QStringLiteral(" ")}},
+        // A control character has no letter to print: it prints as a blank.
+        {QStringLiteral("Carga\u0001\tlacrada"), true, {QStringLiteral("Carga  lacrada")}},
         {QStringLiteral("\r\n\r\n  Carga lacrada"),
          true,
          {QString(), QString(), QStringLiteral("  Carga lacrada")}},

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -162,6 +163,9 @@ TEST_F(R14ReportTool, RefusesWhatTheWindowRefusesAndWritesNothing) {
          QStringList{u"--out"_s, out, u"--slaughter-from"_s, u"2026-03-03"_s, u"--slaughter-to"_s,
                      u"2026-03-01"_s},
          2, u"Data de Abate Final maior do que a Data Abate Inicial !"_s},
+        {"a SIF with a quote and SQL",
+         everyQuarter() + QStringList{u"--out"_s, out, u"--sif"_s, u"0' OR '1'='1"_s}, 2,
+         u"O campo \"SIF Origem\" aceita só algarismos"_s},
         {"a format it does not write",
          {u"--out"_s, out, u"--format"_s, u"xls"_s},
          2,
@@ -183,6 +187,58 @@ TEST_F(R14ReportTool, RefusesWhatTheWindowRefusesAndWritesNothing) {
         EXPECT_EQ(run.status, c.status) << c.name;
         EXPECT_TRUE(run.err.contains(c.message)) << c.name << ": " << run.err.toStdString();
         EXPECT_TRUE(written().isEmpty()) << c.name << ": " << written().join(u' ').toStdString();
+    }
+}
+
+// Only a regular file is ever replaced, and only by a whole report: a folder, a pipe (or a
+// device) of that name is refused as it stands, a full disk leaves nothing behind.
+TEST_F(R14ReportTool, WritesNothingWhereItCannotWriteAndSaysWhy) {
+    const QString folder = path(u"pasta"_s);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString pipe = path(u"canal.pdf"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const auto& [target, why] :
+         {std::pair{folder, u"é uma pasta"_s}, std::pair{pipe, u"não é um arquivo comum"_s}}) {
+        const ToolRun run = r14Report(everyQuarter() + QStringList{u"--out"_s, target});
+        EXPECT_EQ(run.status, 1) << target.toStdString();
+        EXPECT_TRUE(run.err.contains(u"não foi possível gravar \"%1\": %2"_s.arg(target, why)))
+            << run.err.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir() && QDir(folder).isEmpty());
+    EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe is left a pipe";
+    EXPECT_EQ(written(), QStringList{}) << written().join(u' ').toStdString();
+}
+
+TEST_F(R14ReportTool, AFullDiskLeavesNothingBehind) {
+    // A disk of 12 KiB, too small for the report, seen by one run of the tool alone; what the
+    // run left there is listed before the disk goes.
+    const QString disk = path(u"disco"_s);
+    ASSERT_TRUE(QDir().mkdir(disk));
+    for (const QString& format : {u"pdf"_s, u"png"_s, u"dump"_s}) {
+        SCOPED_TRACE(format.toStdString());
+        const QStringList arguments{
+            u"-m"_s,
+            u"sh"_s,
+            u"-c"_s,
+            u"mount -t tmpfs -o size=12k tmpfs \"$0\" && \"$@\"; status=$?; ls -A \"$0\"; "
+            "exit $status"_s,
+            disk,
+            QStringLiteral(R14_BIN_DIR "/r14-report"),
+            u"--connection"_s,
+            connection,
+            u"--out"_s,
+            QDir(disk).filePath(u"mapa."_s + format),
+            u"--format"_s,
+            format};
+        QProcess unshare;
+        unshare.start(u"unshare"_s, arguments + everyQuarter());
+        ASSERT_TRUE(unshare.waitForFinished(120000));
+        const QString err = QString::fromUtf8(unshare.readAllStandardError());
+        if (err.contains(u"mount"_s) || err.contains(u"unshare"_s))
+            GTEST_SKIP() << "no private mount for a full disk here: " << err.toStdString();
+        EXPECT_EQ(unshare.exitCode(), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(u"a gravação não terminou (disco cheio?)"_s)) << err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(unshare.readAllStandardOutput()), QString());
     }
 }
 

@@ -21,6 +21,9 @@ class ApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        // No test ever reaches a real printer: the print system is looked for where there is
+        // none, so every computer running the tests is one without a printer.
+        qputenv("CUPS_SERVER", "/nenhum/servidor-de-impressao.sock");
         if (!QCoreApplication::instance())
             m_application = std::make_unique<QApplication>(argc, argv);
     }

@@ -2,60 +2,50 @@
 
 #include "dbaccess/CellText.h"
 #include "dbaccess/DataSet.h"
+#include "reportengine/output/FileInWriting.h"
 #include "reportengine/output/PdfDevice.h"
 #include "reportengine/page/PageDump.h"
 #include "reportengine/render/RasterDevice.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QTemporaryFile>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
 constexpr int pngDotsPerInch = 150;
 
+// The file could be made but not written to its end; the system says no more than that.
+const QString unfinished =
+    QStringLiteral("a gravação não terminou (disco cheio?); libere espaço ou escolha outra pasta");
+
 [[noreturn]] void cannotWrite(const QString& path, const QString& why) {
     throw std::runtime_error(
         QStringLiteral("não foi possível gravar \"%1\": %2").arg(path, why).toStdString());
 }
 
-// A file being written beside its final name, removed unless put in place.
+// A file being written beside its final name, put in place once whole; what cannot be written
+// there is refused with the reason.
 class FileInWriting {
 public:
-    explicit FileInWriting(const QString& path)
-        : m_path(QFileInfo(path).absoluteFilePath()),
-          m_temporary(m_path + QStringLiteral(".gravando-XXXXXX")) {
-        if (!m_temporary.open())
-            cannotWrite(m_path, m_temporary.errorString());
-        m_temporary.close();
+    explicit FileInWriting(const QString& path) : m_path(path), m_file(path) {
+        if (!m_file.failure().isEmpty())
+            cannotWrite(m_path, m_file.failure());
     }
 
-    QString temporaryPath() const { return m_temporary.fileName(); }
+    QString temporaryPath() const { return m_file.temporaryPath(); }
 
     void putInPlace() {
-        // Readable as any new file of the user's would be, not only by the owner as a
-        // temporary file is made.
-        const mode_t mask = umask(0);
-        umask(mask);
-        chmod(QFile::encodeName(temporaryPath()).constData(), 0666 & ~mask);
-        if (std::rename(QFile::encodeName(temporaryPath()).constData(),
-                        QFile::encodeName(m_path).constData()) != 0)
-            cannotWrite(m_path, QString::fromLocal8Bit(std::strerror(errno)));
-        m_temporary.setAutoRemove(false);
+        if (!m_file.putInPlace())
+            cannotWrite(m_path, m_file.failure());
     }
 
 private:
     QString m_path;
-    QTemporaryFile m_temporary;
+    reportengine::FileInWriting m_file;
 };
 
 void writeText(const QString& path, const QByteArray& bytes) {
@@ -63,7 +53,7 @@ void writeText(const QString& path, const QByteArray& bytes) {
     QFile out(file.temporaryPath());
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
         !out.flush())
-        cannotWrite(path, out.errorString());
+        cannotWrite(path, unfinished);
     out.close();
     file.putInPlace();
 }
@@ -92,7 +82,7 @@ void writePdf(const reportengine::Document& document, const QString& path) {
     FileInWriting file(path);
     if (reportengine::PdfDevice(file.temporaryPath()).draw(document) !=
         reportengine::OutputResult::Done)
-        cannotWrite(path, QStringLiteral("o PDF não pôde ser escrito"));
+        cannotWrite(path, unfinished);
     file.putInPlace();
 }
 
@@ -104,7 +94,7 @@ void writePngPages(const reportengine::Document& document, const QString& path) 
         auto file = std::make_unique<FileInWriting>(target);
         QImageWriter writer(file->temporaryPath(), "png");
         if (!writer.write(raster.draw(document.page(index))))
-            cannotWrite(target, writer.errorString());
+            cannotWrite(target, unfinished);
         pages.push_back(std::move(file));
     }
     // Every page made: only now do they take their names.

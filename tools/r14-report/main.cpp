@@ -36,15 +36,17 @@ QString connectionText(const ReportRequest& request) {
 }
 
 // Why the run stopped, as its last message said it: no data, dates given the wrong way
-// round, or something the user has to see to.
+// round, a filter the window refuses as given (told in a warning), or something the user
+// has to see to.
 Status stopStatus(const forms::MessageHook& messages) {
     if (messages.requests().empty())
         return Failed;
-    const QString& said = messages.requests().back().text;
-    printError(said);
-    if (said == QStringLiteral("Não foi encontrado dados para a impressão do relatório!"))
+    const forms::MessageRequest& last = messages.requests().back();
+    printError(last.text);
+    if (last.text == QStringLiteral("Não foi encontrado dados para a impressão do relatório!"))
         return NoData;
-    if (said == QStringLiteral("Data de Abate Final maior do que a Data Abate Inicial !"))
+    if (last.text == QStringLiteral("Data de Abate Final maior do que a Data Abate Inicial !") ||
+        last.kind == forms::MessageKind::Warning)
         return BadArguments;
     return Failed;
 }

@@ -1,6 +1,7 @@
 #include "PdfDevice.h"
 
 #include "PdfSubsetNames.h"
+#include "WholePdf.h"
 
 #include <QFile>
 #include <QPdfWriter>
@@ -17,6 +18,8 @@ OutputResult PdfDevice::draw(const Document& document, const OutputProgress& pro
         setPaper(writer, document);
         result = paintPages(writer, document, QPageRanges(), progress);
     }
+    if (result == OutputResult::Done && !isWholePdf(m_fileName))
+        result = OutputResult::Failed;
     if (result != OutputResult::Done)
         QFile::remove(m_fileName);
     else

@@ -16,7 +16,8 @@ public:
 
     explicit PdfDevice(QString fileName) : m_fileName(std::move(fileName)) {}
 
-    // A cancelled or failed output leaves no partial file behind.
+    // A cancelled or failed output leaves no partial file behind; a file the disk could not
+    // take whole is a failed output.
     OutputResult draw(const Document& document, const OutputProgress& progress = {});
 
 private:

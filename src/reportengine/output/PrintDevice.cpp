@@ -1,23 +1,79 @@
 #include "PrintDevice.h"
 
+#include "FileInWriting.h"
 #include "PdfSubsetNames.h"
+#include "WholePdf.h"
 
+#include <QDir>
 #include <QPrinter>
 
 namespace reportengine {
 
-OutputResult print(QPrinter& printer, const Document& document, const OutputProgress& progress) {
+namespace {
+
+PrintOutcome failed(const QString& why) {
+    return {OutputResult::Failed, why};
+}
+
+// Qt gives a printer the PDF format and no file when the computer has no printer at all.
+bool hasNoPrinter(const QPrinter& printer) {
+    return printer.outputFileName().isEmpty() &&
+           (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty());
+}
+
+OutputResult paintOnPrinter(QPrinter& printer, const Document& document,
+                            const OutputProgress& progress) {
     printer.setDocName(document.name);
     printer.setFullPage(true);
     setPaper(printer, document);
     const QPageRanges pages =
         printer.printRange() == QPrinter::AllPages ? QPageRanges() : printer.pageRanges();
-    const OutputResult result = paintPages(printer, document, pages, progress);
+    return paintPages(printer, document, pages, progress);
+}
+
+PrintOutcome cannotWrite(const QString& target, const QString& why) {
+    return failed(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
+                      .arg(QDir::toNativeSeparators(target), why));
+}
+
+// The file is written beside its name and put in place once whole, its fonts named.
+PrintOutcome printToFile(QPrinter& printer, const Document& document,
+                         const OutputProgress& progress) {
+    const QString target = printer.outputFileName();
+    FileInWriting file(target);
+    if (!file.failure().isEmpty())
+        return cannotWrite(target, file.failure());
+    printer.setOutputFileName(file.temporaryPath());
+    const OutputResult result = paintOnPrinter(printer, document, progress);
+    printer.setOutputFileName(target);
+    if (result == OutputResult::Failed ||
+        (result == OutputResult::Done && !isWholePdf(file.temporaryPath())))
+        return cannotWrite(target, QStringLiteral("a gravação não terminou (disco cheio?); "
+                                                  "libere espaço ou escolha outra pasta"));
+    if (result == OutputResult::Cancelled)
+        return {result, {}};
     // The printer has closed its file when its painter ended.
-    if (result == OutputResult::Done && printer.outputFormat() == QPrinter::PdfFormat &&
-        !printer.outputFileName().isEmpty())
-        nameSubsetFonts(printer.outputFileName());
-    return result;
+    nameSubsetFonts(file.temporaryPath());
+    if (!file.putInPlace())
+        return cannotWrite(target, file.failure());
+    return {};
+}
+
+} // namespace
+
+PrintOutcome print(QPrinter& printer, const Document& document, const OutputProgress& progress) {
+    if (hasNoPrinter(printer))
+        return failed(QStringLiteral("Nenhuma impressora está disponível neste computador. "
+                                     "Instale ou ligue uma impressora, ou escolha imprimir em "
+                                     "arquivo (PDF) e informe o nome do arquivo."));
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return printToFile(printer, document, progress);
+    const OutputResult result = paintOnPrinter(printer, document, progress);
+    if (result == OutputResult::Failed)
+        return failed(QStringLiteral("A impressora \"%1\" não aceitou o relatório. Verifique se "
+                                     "ela está ligada e disponível, ou escolha outra impressora.")
+                          .arg(printer.printerName()));
+    return {result, {}};
 }
 
 } // namespace reportengine

@@ -2,15 +2,25 @@
 
 #include "PagedOutput.h"
 
+#include <QString>
+
 class QPrinter;
 
 namespace reportengine {
 
+struct PrintOutcome {
+    OutputResult result = OutputResult::Done;
+    // Why it failed, in the user's words: no printer at all, a PDF file that cannot be
+    // written and why, or a printer that did not take the job. Empty unless Failed.
+    QString failure;
+};
+
 // Sends a document to a printer already chosen and set up (by the print dialog, or a
 // PDF-file printer), honouring the page ranges set on it. The job is named after the
 // document, which a PDF file gets as its title; its fonts are named as the subsets they
-// are (nameSubsetFonts).
-OutputResult print(QPrinter& printer, const Document& document,
+// are (nameSubsetFonts). A PDF file is written whole or not at all: an earlier file of that
+// name stays untouched when printing fails or is cancelled.
+PrintOutcome print(QPrinter& printer, const Document& document,
                    const OutputProgress& progress = {});
 
 } // namespace reportengine

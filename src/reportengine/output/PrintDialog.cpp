@@ -7,7 +7,7 @@
 
 namespace reportengine {
 
-OutputResult printWithDialog(QWidget* parent, const Document& document, int currentPage,
+PrintOutcome printWithDialog(QWidget* parent, const Document& document, int currentPage,
                              const OutputProgress& progress) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document.name);
@@ -17,11 +17,11 @@ OutputResult printWithDialog(QWidget* parent, const Document& document, int curr
                       QAbstractPrintDialog::PrintShowPageSize);
     dialog.setMinMax(1, qMax(1, document.pageCount()));
     if (dialog.exec() != QDialog::Accepted)
-        return OutputResult::Cancelled;
+        return {OutputResult::Cancelled, {}};
     return printChosen(printer, document, currentPage, progress);
 }
 
-OutputResult printChosen(QPrinter& printer, const Document& document, int currentPage,
+PrintOutcome printChosen(QPrinter& printer, const Document& document, int currentPage,
                          const OutputProgress& progress) {
     if (printer.printRange() == QPrinter::CurrentPage) {
         QPageRanges onScreen;

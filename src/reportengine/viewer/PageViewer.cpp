@@ -171,9 +171,10 @@ void PageViewer::regenerate() {
         m_regenerate();
 }
 
-void PageViewer::print() {
-    if (m_document && !m_generating && pageCount() > 0)
-        printWithDialog(this, *m_document, m_page);
+PrintOutcome PageViewer::print() {
+    if (!canPrint())
+        return {OutputResult::Cancelled, {}};
+    return printWithDialog(this, *m_document, m_page);
 }
 
 QPoint PageViewer::pageOrigin() const {

@@ -52,6 +52,8 @@ void PreviewGeneration::start(Generate generate) {
             // Stopped while an event waited for this object's thread: ends as cancelled.
         } catch (const std::exception& failure) {
             error = QString::fromUtf8(failure.what());
+        } catch (...) {
+            error = QStringLiteral("Erro desconhecido ao gerar o relatório.");
         }
         const bool cancelled = m_cancel;
         QMetaObject::invokeMethod(
@@ -89,8 +91,11 @@ void PreviewGeneration::complete(int run, std::shared_ptr<const Document> docume
     if (m_worker.joinable())
         m_worker.join();
     m_running = false;
-    // The final document has the page counts filled in; without one (a failure) the pages
-    // already shown stay.
+    // The final document has the page counts filled in; a stop keeps the pages already shown,
+    // but a failure drops them: they are part of a report that could not be made whole (its
+    // totals missing, say), never to be printed as if it were.
+    if (!error.isEmpty())
+        document = std::make_shared<const Document>();
     m_viewer->generationFinished(document);
     m_shown.reset();
     if (!error.isEmpty())

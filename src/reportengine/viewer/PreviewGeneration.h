@@ -41,7 +41,7 @@ public:
 
 signals:
     void finished(bool cancelled);
-    // The generation threw; the message is the error's text.
+    // The generation threw; the message is the error's text. The viewer then shows no page.
     void failed(const QString& message);
 
 private:

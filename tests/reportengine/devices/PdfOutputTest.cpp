@@ -4,10 +4,13 @@
 #include "reportengine/output/PdfDevice.h"
 #include "reportengine/output/PrintDevice.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace reportengine {
 namespace {
@@ -130,7 +133,7 @@ TEST_F(PdfOutput, PrinterPrintsTheChosenPagesOnly) {
         if (!c.pages.isEmpty())
             printer.setPageRanges(QPageRanges::fromString(c.pages));
 
-        ASSERT_EQ(print(printer, document), OutputResult::Done);
+        ASSERT_EQ(print(printer, document).result, OutputResult::Done);
         EXPECT_EQ(printer.docName(), QStringLiteral("Report"));
         EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")).toInt(), c.expected.size());
         for (int page = 1; page <= c.expected.size(); ++page) {
@@ -139,6 +142,73 @@ TEST_F(PdfOutput, PrinterPrintsTheChosenPagesOnly) {
                 << "printed page " << page;
         }
     }
+}
+
+// A PDF printer as the print dialog leaves it when the user prints to that file.
+PrintOutcome printToFile(const QString& file, const OutputProgress& progress = {}) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return print(printer, numberedDocument(3), progress);
+}
+
+QByteArray contents(const QString& file) {
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// Nothing half-written: a file that cannot be written is refused with the reason and what to
+// change, a stopped print leaves the earlier file as it was, and only a whole PDF replaces it.
+TEST_F(PdfOutput, PrintingToAFileIsWholeOrNothingAndSaysWhy) {
+    const QString earlier = path(QStringLiteral("anterior.pdf"));
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("o mapa de ontem");
+    file.close();
+    const QString folder = path(QStringLiteral("pasta"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString pipe = path(QStringLiteral("canal.pdf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    const struct {
+        const char* name;
+        QString file;
+        QString why;
+    } refused[] = {
+        {"a folder that does not exist", path(QStringLiteral("nenhuma/mapa.pdf")),
+         QStringLiteral("não existe; crie-a ou escolha outra pasta")},
+        {"a folder", folder, QStringLiteral("é uma pasta")},
+        {"a pipe", pipe, QStringLiteral("não é um arquivo comum")},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const PrintOutcome printed = printToFile(c.file);
+        EXPECT_EQ(printed.result, OutputResult::Failed);
+        EXPECT_TRUE(printed.failure.startsWith(QStringLiteral("Não foi possível gravar o arquivo")))
+            << printed.failure.toStdString();
+        EXPECT_TRUE(printed.failure.contains(c.why)) << printed.failure.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe is left a pipe";
+
+    const PrintOutcome stopped = printToFile(earlier, [](int done, int) { return done < 2; });
+    EXPECT_EQ(stopped.result, OutputResult::Cancelled);
+    EXPECT_EQ(contents(earlier), QByteArray("o mapa de ontem"));
+
+    ASSERT_EQ(printToFile(earlier).result, OutputResult::Done);
+    EXPECT_EQ(pdfInfo(earlier, QStringLiteral("Pages")), QStringLiteral("3"));
+    EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files).size(), 1) << "no file left beside it";
+}
+
+// Qt leaves a printer in the PDF format without a file when the computer has no printer.
+TEST_F(PdfOutput, NoPrinterIsSaidWithWhatToDo) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const PrintOutcome printed = print(printer, numberedDocument(1));
+    EXPECT_EQ(printed.result, OutputResult::Failed);
+    EXPECT_EQ(printed.failure,
+              QStringLiteral("Nenhuma impressora está disponível neste computador. Instale ou "
+                             "ligue uma impressora, ou escolha imprimir em arquivo (PDF) e "
+                             "informe o nome do arquivo."));
 }
 
 } // namespace

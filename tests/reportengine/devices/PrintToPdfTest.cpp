@@ -94,7 +94,7 @@ TEST_F(PrintToPdf, ThePrintDialogsFileIsAReportPdf) {
         printer.setOutputFileName(pdf);
         printer.setPrintRange(c.range);
 
-        ASSERT_EQ(printChosen(printer, document, 2), OutputResult::Done);
+        ASSERT_EQ(printChosen(printer, document, 2).result, OutputResult::Done);
         expectWrittenAsReported(pdf);
         ASSERT_EQ(pdfInfo(pdf, QStringLiteral("Pages")).toInt(), c.pages.size());
         for (int page = 1; page <= c.pages.size(); ++page) {

@@ -126,7 +126,8 @@ TEST_F(ReportCancelTest, CancellingThePagesOfAPrintNeverAsksForThePrinter) {
     testsupport::settle();
     EXPECT_FALSE(watcher.isActive());
     EXPECT_FALSE(printerAsked);
-    EXPECT_TRUE(messages.requests().empty());
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].text, semImpressora);
     w->cds_Relatorio.close();
     expectReadyForTheNextClick();
 }

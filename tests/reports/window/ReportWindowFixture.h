@@ -14,9 +14,17 @@
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+
+// What the window says before it makes the pages for the printer: the tests' computer has no
+// printer.
+inline const QString semImpressora = QStringLiteral(
+    "Nenhuma impressora está instalada neste computador: o relatório só pode ser gravado em "
+    "arquivo PDF. Escolha o arquivo na janela de impressão, ou instale uma impressora e imprima "
+    "de novo.");
 
 // A window made active again after a dialog over it closed, as the desktop makes it.
 inline void activateAgain(QWidget* window) {
@@ -26,11 +34,14 @@ inline void activateAgain(QWidget* window) {
 }
 
 // The report window as the module opens it on a plant: the session module on the plant,
-// both lookups made on its connection, then the window, shown and active.
+// both lookups made on its connection, then the window, shown and active. `beforeTheSession`
+// runs once the embedded ERP database is installed, before the session opens (to put a
+// ServerLink in front of it, say).
 class ReportWindowOn {
 public:
-    explicit ReportWindowOn(const QString& connectionText)
-        : m_session((erpdb::installEmbeddedErpDatabase(), connectionText)) {
+    explicit ReportWindowOn(const QString& connectionText,
+                            const std::function<void()>& beforeTheSession = {})
+        : m_session(prepared(connectionText, beforeTheSession)) {
         F_PesquisaGlobal7 = new TF_PesquisaGlobal7(m_session.connection());
         F_PesquisaGlobal7Report = new TF_PesquisaGlobal7Report(m_session.connection());
         window = std::make_unique<TF_RMapeamentoExpedicaoQuartosV8>();
@@ -56,6 +67,14 @@ public:
     std::unique_ptr<TF_RMapeamentoExpedicaoQuartosV8> window;
 
 private:
+    static const QString& prepared(const QString& connectionText,
+                                   const std::function<void()>& beforeTheSession) {
+        erpdb::installEmbeddedErpDatabase();
+        if (beforeTheSession)
+            beforeTheSession();
+        return connectionText;
+    }
+
     ModuleSession m_session;
 };
 

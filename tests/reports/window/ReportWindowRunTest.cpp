@@ -5,6 +5,7 @@
 
 #include "controls/DBLookupComboBox.h"
 #include "controls/DateEdit.h"
+#include "controls/Memo.h"
 #include "forms/U_Preview7.h"
 #include "reportengine/viewer/PageViewer.h"
 
@@ -102,7 +103,11 @@ TEST_F(ReportRunTest, PrintMakesThePagesAndAsksForThePrinter) {
     const RunResult run = click(w->B_Imprime);
     EXPECT_TRUE(run.dialogs.empty());
     EXPECT_TRUE(run.printerAsked);
-    EXPECT_TRUE(messages.requests().empty());
+    // Without a printer, the user hears before the pages are made that only a file can be
+    // written.
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].kind, MessageKind::Information);
+    EXPECT_EQ(messages.requests()[0].text, semImpressora);
 }
 
 TEST_F(ReportRunTest, NoDataSaysSoAndNeitherPreviewsNorPrints) {
@@ -174,3 +179,43 @@ TEST_F(ReportRunTest, AFamilyWithoutReferenceIsNamedInsteadOfAConversionError) {
 }
 
 } // namespace
+
+// What the report cannot use is refused before any query, saying what to change, with the
+// focus on the field to change; the window is ready for the next click.
+TEST_F(ReportRunTest, ASifOrObservationTheReportCannotUseStopsTheRunWithAWarning) {
+    const struct {
+        const char* name;
+        QString sif;
+        QString observacao;
+        const char* campo;
+        QString aviso;
+    } cases[] = {
+        {"SIF with a letter", u"12A"_s, {}, "EdtSIF", u"O campo \"SIF Origem\" aceita só"_s},
+        {"SIF holding SQL", u"0 OR 1=1"_s, {}, "EdtSIF", u"O campo \"SIF Origem\" aceita só"_s},
+        {"SIF of ten digits", u"1234567890"_s, {}, "EdtSIF", u"O campo \"SIF Origem\" aceita só"_s},
+        {"observation of a megabyte", u"0"_s, QString(1 << 20, u'x'), "edtObservacao",
+         u"A observação tem 1.048.576 caracteres, e o relatório imprime até 4.000."_s},
+        {"observation of 51 lines", u"0"_s, QString(51, u'\n').replace(u'\n', u"a\n"_s),
+         "edtObservacao", u"A observação tem 51 linhas, e o relatório imprime até 50."_s},
+    };
+    earlyMarchWithoutLoadingRange();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const forms::MessageHook hook;
+        w->EdtSIF->setText(c.sif);
+        w->edtObservacao->setPlainText(c.observacao);
+        const RunResult run = click(w->B_Visualiza);
+        EXPECT_TRUE(run.dialogs.empty());
+        ASSERT_EQ(hook.requests().size(), 1u);
+        EXPECT_EQ(hook.requests()[0].kind, MessageKind::Warning);
+        EXPECT_TRUE(hook.requests()[0].text.startsWith(c.aviso))
+            << hook.requests()[0].text.toStdString();
+        EXPECT_EQ(focused(), c.campo);
+        EXPECT_FALSE(w->cds_Relatorio.isActive());
+    }
+    // Set right, the same window previews: an observation of control characters and of one
+    // word longer than the page prints as blanks and a cut word.
+    w->EdtSIF->setText(u"0"_s);
+    w->edtObservacao->setPlainText(u"\t\u0001fim\n"_s + QString(500, u'W'));
+    EXPECT_EQ(click(w->B_Visualiza).dialogs, std::vector<QString>{u"CF_Preview7"_s});
+}
