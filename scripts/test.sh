@@ -4,4 +4,5 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 R14_WERROR=ON bash "$top/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$top/build" --output-on-failure -j"$(nproc)"
+# A test that hangs fails after five minutes instead of holding the run.
+ctest --test-dir "$top/build" --output-on-failure --timeout 300 -j"$(nproc)"

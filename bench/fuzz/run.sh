@@ -7,7 +7,7 @@
 #
 # R14_FUZZ_JOBS targets run at once (default 1). Inputs the fuzzer finds go to
 # build-fuzz/corpus/TARGET, a crash, hang or leak to build-fuzz/findings/TARGET/ and the log
-# to build-fuzz/logs/TARGET.log. Needs Debian's clang-14 and libclang-rt-14-dev.
+# to build-fuzz/logs/TARGET.log. Installs Debian's clang-14 and libclang-rt-14-dev when missing.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$top/build-fuzz"
@@ -25,11 +25,7 @@ for target in "${targets[@]}"; do
         exit 2
     fi
 done
-if ! command -v clang++-14 >/dev/null ||
-    [[ -z "$(clang++-14 -print-file-name=libclang_rt.fuzzer-x86_64.a | grep /)" ]]; then
-    echo "run.sh: needs clang-14 and libclang-rt-14-dev (apt-get install clang-14 libclang-rt-14-dev)" >&2
-    exit 2
-fi
+bash "$top/scripts/install-deps.sh" packages-checks.txt
 
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
 launcher=()

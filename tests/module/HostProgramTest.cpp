@@ -3,9 +3,11 @@
 #include "ModuleFiles.h"
 #include "data/DemoPlantFile.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +52,11 @@ TEST(HostProgram, ExitStatusAndMessage) {
     QString missingText = plant.connectionText();
     missingText.replace(plant.path(), plant.path() + QStringLiteral(".missing"));
     const QStringList connection = {QStringLiteral("--connection")};
+    const QString fifo = plant.writeConnectionFile(QStringLiteral("canal.txt"), {});
+    QFile::remove(fifo);
+    EXPECT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge =
+        connectionFile(QStringLiteral("huge.txt"), plant.connectionText() + QString(70000, u'#'));
     const QStringList closing = {QStringLiteral("--close-after"), QStringLiteral("300")};
     const QString reportWindow = QStringLiteral("janela: R14 - Mapeamento Expedição Quartos\n");
     const HostCase cases[] = {
@@ -82,6 +89,21 @@ TEST(HostProgram, ExitStatusAndMessage) {
          {},
          1,
          QStringLiteral("não foi possível ler o arquivo de conexão")},
+        {"connection file that is a device",
+         connection + QStringList{QStringLiteral("/dev/zero")},
+         {},
+         1,
+         QStringLiteral("\"/dev/zero\": não é um arquivo comum")},
+        {"connection file that is a pipe nobody writes to",
+         connection + QStringList{fifo},
+         {},
+         1,
+         QStringLiteral("não é um arquivo comum")},
+        {"connection file over 64 KiB",
+         connection + QStringList{huge},
+         {},
+         1,
+         QStringLiteral("tem mais de 64 KiB")},
         {"missing module",
          connection + QStringList{good, QStringLiteral("--module"),
                                   QStringLiteral("/nenhum/libr14module.so")},

@@ -241,8 +241,10 @@ TEST(ModuleReportEntry, EachCallMakesANewWindowAndModalOnesAreFreed) {
 // frees everything.
 TEST(ModuleReportEntry, AConnectionLostBeforeTheReportOpensEndsWithTheServersMessage) {
     boundary::LoadedModule module;
+    // The plant first: building it puts the server in place, which the link then fronts.
+    const QString connectionText = plant().connectionText();
     const std::shared_ptr<ServerLink> link = ServerLink::install();
-    openSession(module, plant().connectionText());
+    openSession(module, connectionText);
     link->cut();
     const struct {
         bool modal;

@@ -122,6 +122,16 @@ TEST_F(ReportWindowTest, EachCodeIsCheckedAsItsFieldIsLeft) {
          {},
          99,
          "edtPedido"},
+        // The edit takes any number of digits: the largest and smallest it takes are looked up
+        // as any other number and not found.
+        {"family of thirty digits", &Window::edtFamilia, &Window::lblFamilia, QString(30, u'9'),
+         u"<Todas>"_s, MessageKind::Warning, familia, 0, "edtFamilia"},
+        {"qualification of minus thirty digits", &Window::edtHabilitacao, &Window::lblHabilitacao,
+         u"-"_s + QString(30, u'9'), u"<Todas>"_s, MessageKind::Error,
+         u"Habilitação não encontrada!"_s, 0, "edRomaneio"},
+        {"order of thirty digits", &Window::edtPedido, &Window::lblDescricaoPedido,
+         QString(30, u'9'), u"<Todos>"_s, MessageKind::Error, u"Pedido não encontrado!"_s, 0,
+         "EdtSIF"},
         {"packing list cleared",
          &Window::edRomaneio,
          &Window::lblRomaneio_ini,

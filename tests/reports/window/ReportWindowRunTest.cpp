@@ -219,3 +219,20 @@ TEST_F(ReportRunTest, ASifOrObservationTheReportCannotUseStopsTheRunWithAWarning
     w->edtObservacao->setPlainText(u"\t\u0001fim\n"_s + QString(500, u'W'));
     EXPECT_EQ(click(w->B_Visualiza).dialogs, std::vector<QString>{u"CF_Preview7"_s});
 }
+
+// The first and last days the calendar edits take bound as any other day: every quarter of
+// the plant lies between them.
+TEST_F(ReportRunTest, RangesFromTheFirstToTheLastDayOfTheCalendarFindEveryQuarter) {
+    slaughterDays(QDate(1, 1, 1), QDate(9999, 12, 31));
+    w->cbFiltrarDataCarregamento->setChecked(false);
+    ASSERT_EQ(click(w->B_Visualiza).dialogs, std::vector<QString>{u"CF_Preview7"_s});
+    EXPECT_EQ(w->cds_Relatorio.recordCount(), 9);
+
+    w->cbFiltrarDataAbate->setChecked(false);
+    w->cbFiltrarDataCarregamento->setChecked(true);
+    w->cxDtCarregamentoInicial->setDateTime(QDateTime(QDate(1, 1, 1), QTime(0, 0)));
+    w->cxDtCarregamentoFinal->setDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    ASSERT_EQ(click(w->B_Visualiza).dialogs, std::vector<QString>{u"CF_Preview7"_s});
+    EXPECT_EQ(w->cds_Relatorio.recordCount(), 9);
+    EXPECT_TRUE(messages.requests().empty());
+}
