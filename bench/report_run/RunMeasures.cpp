@@ -158,6 +158,8 @@ Timing measurePreview(const RunCase& run) {
 }
 
 Timing measurePdf(const RunCase& run, const QString& pdf) {
+    // The print dialog would ask whether to replace a file left by an earlier run.
+    QFile::remove(pdf);
     OpenWindow opened(run);
     QElapsedTimer clock;
     // The printer's dialog answered as the user who prints to a file: the file entry of the
@@ -180,6 +182,10 @@ Timing measurePdf(const RunCase& run, const QString& pdf) {
     timing.first = timing.last = seconds(clock);
     timing.rows = opened.window->cds_Relatorio.recordCount();
     if (!QFile::exists(pdf))
-        throw std::runtime_error("no PDF was written");
+        throw std::runtime_error(
+            "no PDF was written" +
+            (opened.messages.requests().empty()
+                 ? std::string()
+                 : ": " + opened.messages.requests().back().text.toStdString()));
     return timing;
 }
