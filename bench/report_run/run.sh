@@ -6,7 +6,7 @@
 # Usage: bench/report_run/run.sh [BUILD_DIR] [RUNS]     (default build/ and 3 runs)
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
-build="${1:-$top/build}"
+build="$(cd "${1:-$top/build}" && pwd)"
 runs="${2:-3}"
 bench="$build/bin/bench_report_run"
 demo="$build/bin/r14-demo-db"
