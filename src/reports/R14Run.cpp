@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <atomic>
 
 void TF_RMapeamentoExpedicaoQuartosV8::B_VisualizaClick(QObject* Sender) {
@@ -215,5 +216,27 @@ void TF_RMapeamentoExpedicaoQuartosV8::imprimir(QObject* /*Sender*/) {
             paginas = GerarPaginas(options);
         },
         [&parar] { parar = true; });
-    forms::tellPrintFailure(this, reportengine::printWithDialog(this, paginas, 1));
+    imprimirPaginas(paginas);
+}
+
+// A month runs to thousands of pages: they go to the printer or the PDF file beside the
+// window, which says how many have gone and lets the user stop.
+void TF_RMapeamentoExpedicaoQuartosV8::imprimirPaginas(const reportengine::Document& paginas) {
+    QPrinter impressora(QPrinter::HighResolution);
+    if (!reportengine::choosePrinter(this, impressora, paginas))
+        return;
+    std::atomic<bool> parar = false;
+    reportengine::PrintOutcome saida;
+    forms::runInBackground(
+        this, QStringLiteral("Imprimindo o relatório..."),
+        [&](const forms::ProgressText& diga) {
+            saida = reportengine::printChosen(impressora, paginas, 1, [&](int feitas, int total) {
+                diga(QStringLiteral("Imprimindo o relatório: página %1 de %2")
+                         .arg(feitas)
+                         .arg(total));
+                return !parar;
+            });
+        },
+        [&parar] { parar = true; });
+    forms::tellPrintFailure(this, saida);
 }

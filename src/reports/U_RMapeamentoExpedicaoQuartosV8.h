@@ -152,6 +152,7 @@ private:
     void abrirDadosDoRelatorio();
     void lerDataEmissao();
     void imprimir(QObject* Sender);
+    void imprimirPaginas(const reportengine::Document& paginas);
     // The filter lookup on `sql`; the code picked goes into `field`, whose check then runs.
     using ExitCheck = void (TF_RMapeamentoExpedicaoQuartosV8::*)(QObject*);
     void pickCode(TNumEdit& field, const QString& sql, ExitCheck exitCheck);

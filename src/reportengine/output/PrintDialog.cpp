@@ -7,16 +7,20 @@
 
 namespace reportengine {
 
-PrintOutcome printWithDialog(QWidget* parent, const Document& document, int currentPage,
-                             const OutputProgress& progress) {
-    QPrinter printer(QPrinter::HighResolution);
+bool choosePrinter(QWidget* parent, QPrinter& printer, const Document& document) {
     printer.setDocName(document.name);
     QPrintDialog dialog(&printer, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCurrentPage | QAbstractPrintDialog::PrintToFile |
                       QAbstractPrintDialog::PrintShowPageSize);
     dialog.setMinMax(1, qMax(1, document.pageCount()));
-    if (dialog.exec() != QDialog::Accepted)
+    return dialog.exec() == QDialog::Accepted;
+}
+
+PrintOutcome printWithDialog(QWidget* parent, const Document& document, int currentPage,
+                             const OutputProgress& progress) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!choosePrinter(parent, printer, document))
         return {OutputResult::Cancelled, {}};
     return printChosen(printer, document, currentPage, progress);
 }

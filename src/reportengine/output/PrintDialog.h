@@ -8,6 +8,10 @@ class QWidget;
 namespace reportengine {
 
 // Lets the user pick the printer, the copies and the pages (all, a range or the page on
+// screen) into `printer`; false when the user closes the dialog.
+bool choosePrinter(QWidget* parent, QPrinter& printer, const Document& document);
+
+// Lets the user pick the printer, the copies and the pages (all, a range or the page on
 // screen), then prints. Answers Cancelled when the user closes the dialog, and Failed with
 // the reason when the report could not go where it was sent.
 PrintOutcome printWithDialog(QWidget* parent, const Document& document, int currentPage,

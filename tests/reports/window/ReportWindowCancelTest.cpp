@@ -6,10 +6,12 @@
 #include "erpdb/demo/DemoPlant.h"
 #include "forms/U_Preview7.h"
 #include "reportengine/viewer/PageViewer.h"
+#include "support/PrintDialogAnswer.h"
 
 #include "controls/DateEdit.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -128,6 +130,23 @@ TEST_F(ReportCancelTest, CancellingThePagesOfAPrintNeverAsksForThePrinter) {
     EXPECT_FALSE(printerAsked);
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_EQ(messages.requests()[0].text, semImpressora);
+    w->cds_Relatorio.close();
+    expectReadyForTheNextClick();
+}
+
+// A month goes to the PDF file page by page beside the window; stopping it leaves no file.
+TEST_F(ReportCancelTest, CancellingThePrintOfAMonthLeavesNoFile) {
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"mes.pdf"_s);
+    cancelWhenItSays(u"Imprimindo o relatório: página"_s);
+    const testsupport::PrintDialogAnswer answer(pdf);
+    w->B_Imprime->click();
+    testsupport::settle();
+    EXPECT_TRUE(answer.answered());
+    EXPECT_FALSE(watcher.isActive());
+    // Only the notice that there is no printer: a stop is no failure.
+    EXPECT_EQ(messages.requests().size(), 1u);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
     w->cds_Relatorio.close();
     expectReadyForTheNextClick();
 }
