@@ -5,6 +5,7 @@
 #include "data/ConnectionParams.h"
 #include "data/ConnectionText.h"
 #include "dbaccess/Connection.h"
+#include "dbaccess/DbError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray input = fuzz::bytes(data, size);
@@ -13,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = fuzz::text(split < 0 ? input : input.mid(split + 1));
     data::ConnectionText(text).value(key);
     dbaccess::Connection connection;
-    data::applyConnectionText(connection, text);
+    try {
+        data::applyConnectionText(connection, text);
+    } catch (const dbaccess::DbError&) {
+        // A text that is no connection text is refused: that is its answer, not a fault.
+    }
     return 0;
 }
