@@ -6,8 +6,8 @@
 #      preview, print to PDF, the host loading the module);
 #   2. under valgrind (memcheck), with the normal build: r14-report writing the demo's PDF, and
 #      the report window's preview and print tests.
-# Any finding ends the script with a non-zero status. Suppressions, each with its reason, are
-# in lsan.supp and valgrind.supp beside this script: only faults of Qt's and fontconfig's own.
+# Any finding ends the script with a non-zero status. The one suppression, with its reason, is
+# in valgrind.supp beside this script: a read of Qt's own that memcheck cannot tell is safe.
 #
 # usage: bench/sanitize/run.sh [asan|valgrind|all]     (default all)
 #        R14_ASAN_BUILD_DIR (default build-asan) and R14_BUILD_DIR (default build) pick the
@@ -60,7 +60,6 @@ run_asan() {
     # verify_asan_link_order=0: the clock tests put libfaketime before the sanitizer runtime.
     export ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=1"
     local bin=$asan_build/bin plant=$work/asan
     demo_plant "$bin/r14-demo-db" "$plant"
     for format in pdf png dump csv; do

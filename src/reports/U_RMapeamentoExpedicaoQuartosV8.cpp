@@ -36,7 +36,12 @@ TF_RMapeamentoExpedicaoQuartosV8::TF_RMapeamentoExpedicaoQuartosV8(QWidget* owne
     connectBandHandlers();
 }
 
-TF_RMapeamentoExpedicaoQuartosV8::~TF_RMapeamentoExpedicaoQuartosV8() = default;
+TF_RMapeamentoExpedicaoQuartosV8::~TF_RMapeamentoExpedicaoQuartosV8() {
+    // The field that has the focus loses it as the window's widgets go, after this part of
+    // the window has gone: its exit check must not run then.
+    for (QObject* filho : findChildren<QObject*>())
+        disconnect(filho, nullptr, this, nullptr);
+}
 
 void TF_RMapeamentoExpedicaoQuartosV8::connectHandlers() {
     using Self = TF_RMapeamentoExpedicaoQuartosV8;
