@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbaccess/DbError.h"
+#include "support/ErrorOf.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,8 @@
 struct sqlite3;
 
 namespace erpdb::test {
+
+using testsupport::errorOf;
 
 // Logins and the role of the fixture database. ZELTA may see company 1; VISITANTE may log on
 // but sees no company.
@@ -56,15 +59,5 @@ public:
 private:
     sqlite3* m_db = nullptr;
 };
-
-// The message of the DbError that the call throws, or empty text when it throws none.
-template <typename Call> QString errorOf(Call&& call) {
-    try {
-        call();
-    } catch (const dbaccess::DbError& error) {
-        return error.message();
-    }
-    return {};
-}
 
 } // namespace erpdb::test

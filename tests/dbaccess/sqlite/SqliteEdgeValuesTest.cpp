@@ -1,15 +1,18 @@
 // Values at the edges of what Oracle holds, bound as parameters and stored in the file.
 
 #include "DatabaseFile.h"
+#include "ParamsOf.h"
 #include "dbaccess/DbError.h"
 #include "dbaccess/sqlite/SqliteSession.h"
+#include "support/ErrorOf.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace dbaccess::sqlite::test {
 
 namespace {
+
+using testsupport::errorOf;
 
 const QStringList calendar{
     QStringLiteral("CREATE TABLE \"ZELTA_PEC.DIA\"(ID NUMBER(4), DIA DATE, PESO NUMBER(12,3))"),
@@ -23,21 +26,6 @@ std::unique_ptr<DriverSession> open(const DatabaseFile& file) {
     ConnectSettings settings;
     settings.database = file.path();
     return openSession(settings);
-}
-
-Params paramsOf(const QString& sql) {
-    Params params;
-    params.rebuild(scanParamNames(sql));
-    return params;
-}
-
-QString errorOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const DbError& error) {
-        return error.message();
-    }
-    return QString();
 }
 
 QDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {

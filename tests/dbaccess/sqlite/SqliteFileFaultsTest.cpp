@@ -9,6 +9,7 @@
 #include "dbaccess/sqlite/LockWait.h"
 #include "dbaccess/sqlite/SqliteSession.h"
 #include "support/AsOrdinaryUser.h"
+#include "support/ErrorOf.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,8 @@ namespace dbaccess::sqlite::test {
 
 namespace {
 
+using testsupport::errorOf;
+
 const QStringList shipments{
     QStringLiteral("CREATE TABLE \"ZELTA_PCP.QUARTEIO\"(ID NUMBER(10), PESO NUMBER(12,3), "
                    "OBS VARCHAR2(60))"),
@@ -32,15 +35,6 @@ const QStringList shipments{
 };
 
 const QString totals = QStringLiteral("SELECT COUNT(*) N, SUM(ID) S FROM ZELTA_PCP.QUARTEIO");
-
-QString errorOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const DbError& error) {
-        return error.message();
-    }
-    return QString();
-}
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
@@ -122,6 +116,31 @@ public:
     std::function<void()> action;
 };
 
+// Another program's connection to the same file, closed when it goes.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& path) {
+        if (sqlite3_open(path.toUtf8().constData(), &m_db) != SQLITE_OK)
+            ADD_FAILURE() << "the other program could not open " << path.toStdString();
+    }
+    ~OtherProgram() { sqlite3_close(m_db); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    bool run(const char* sql) {
+        return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+std::unique_ptr<DriverSession> sessionOn(const DatabaseFile& file) {
+    ConnectSettings settings;
+    settings.database = file.path();
+    return openSession(settings);
+}
+
 } // namespace
 
 TEST(SqliteFileFaults, TheNextStatementSaysWhatHappenedToTheFileAndAReopenedSessionWorks) {
@@ -169,9 +188,7 @@ TEST(SqliteFileFaults, AStatementDuringWhichTheFileChangesFailsInsteadOfAnswerin
         const DatabaseFile file(shipments);
         const auto extension = std::make_shared<FaultDuringStatement>();
         const InstalledExtension installed(extension);
-        ConnectSettings settings;
-        settings.database = file.path();
-        const auto session = openSession(settings);
+        const auto session = sessionOn(file);
         extension->action = [&] { fault.apply(file.path()); };
         const QString message = errorOf([&] { session->query(totals, Params()); });
         const char* reason =
@@ -182,13 +199,9 @@ TEST(SqliteFileFaults, AStatementDuringWhichTheFileChangesFailsInsteadOfAnswerin
 
 TEST(SqliteFileFaults, AFileLockedByAnotherWriterIsWaitedForABoundedTimeThenSaidSo) {
     const DatabaseFile file(shipments);
-    ConnectSettings settings;
-    settings.database = file.path();
-    const auto session = openSession(settings);
-
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.path().toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto session = sessionOn(file);
+    OtherProgram other(file.path());
+    ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
     const QString message = errorOf([&] { session->query(totals, Params()); });
     EXPECT_EQ(message.toStdString(),
               QStringLiteral("Não foi possível usar o banco de dados \"%1\": o arquivo está "
@@ -198,20 +211,16 @@ TEST(SqliteFileFaults, AFileLockedByAnotherWriterIsWaitedForABoundedTimeThenSaid
                   .toStdString());
 
     // The writer done, the same session reads again.
-    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
+    ASSERT_TRUE(other.run("ROLLBACK"));
     EXPECT_EQ(session->query(totals, Params()).value(0, 0).toInt(), 2000);
 }
 
 // The user's cancel does not wait for the other program: the statement stops at once.
 TEST(SqliteFileFaults, AnInterruptEndsTheWaitForALockedFile) {
     const DatabaseFile file(shipments);
-    ConnectSettings settings;
-    settings.database = file.path();
-    const auto session = openSession(settings);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.path().toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto session = sessionOn(file);
+    OtherProgram other(file.path());
+    ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
 
     const auto started = std::chrono::steady_clock::now();
     std::thread canceller([&] {
@@ -222,25 +231,17 @@ TEST(SqliteFileFaults, AnInterruptEndsTheWaitForALockedFile) {
     canceller.join();
     EXPECT_EQ(message, interruptedMessage());
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(lockWaitMs));
-    sqlite3_close(other);
 }
 
 // A writer that has not committed yet does not keep readers out; they read what was committed.
 TEST(SqliteFileFaults, ReadsGoOnWhileAnotherProgramWritesAndSeeOnlyWhatItCommitted) {
     const DatabaseFile file(shipments);
-    ConnectSettings settings;
-    settings.database = file.path();
-    const auto session = openSession(settings);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.path().toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other,
-                           "BEGIN IMMEDIATE; DELETE FROM \"ZELTA_PCP.QUARTEIO\" WHERE ID > 10",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    const auto session = sessionOn(file);
+    OtherProgram other(file.path());
+    ASSERT_TRUE(other.run("BEGIN IMMEDIATE; DELETE FROM \"ZELTA_PCP.QUARTEIO\" WHERE ID > 10"));
     EXPECT_EQ(session->query(totals, Params()).value(0, 0).toInt(), 2000);
-    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(other.run("COMMIT"));
     EXPECT_EQ(session->query(totals, Params()).value(0, 0).toInt(), 10);
-    sqlite3_close(other);
 }
 
 } // namespace dbaccess::sqlite::test

@@ -1,8 +1,10 @@
 #include "dbaccess/sqlite/SqliteSession.h"
 #include "DatabaseFile.h"
 #include "InstalledExtension.h"
+#include "ParamsOf.h"
 #include "dbaccess/DbError.h"
 #include "dbaccess/sqlite/SqliteExtension.h"
+#include "support/ErrorOf.h"
 
 #include <QThread>
 #include <chrono>
@@ -14,6 +16,8 @@
 namespace dbaccess::sqlite::test {
 
 namespace {
+
+using testsupport::errorOf;
 
 const QStringList familias{
     QStringLiteral(R"(CREATE TABLE "ZELTA_PCP.FAMILIA"(CODIGO NUMBER(6), DESCRICAO VARCHAR2(60),
@@ -30,22 +34,6 @@ std::unique_ptr<DriverSession> open(const DatabaseFile& file) {
     settings.database = file.path();
     settings.userName = QStringLiteral("operador");
     return openSession(settings);
-}
-
-// The parameters of a statement as the module's queries build them.
-Params paramsOf(const QString& sql) {
-    Params params;
-    params.rebuild(scanParamNames(sql));
-    return params;
-}
-
-QString errorOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const DbError& error) {
-        return error.message();
-    }
-    return QString();
 }
 
 QStringList columnNames(const Table& table) {
