@@ -16,15 +16,8 @@ if [[ ! -x "$bench" || ! -x "$demo" ]]; then
     cmake --build "$build" --target bench_report_queries r14-demo-db -j2 >/dev/null
 fi
 
-work="$build/bench-report-queries"
-plant="$work/plant-30x2000.db"
-connection="$work/connection.txt"
-mkdir -p "$work"
-if [[ ! -f "$plant" || ! -f "$connection" ]]; then
-    rm -f "$plant" "$connection"
-    "$demo" --out "$plant" --connection "$connection" \
-        --days 30 --head-per-day 2000 --seed 1 --first-day 2026-01-05 >/dev/null
-fi
+source "$top/bench/month_plant.sh"
+connection="$(month_plant "$build")"
 
-echo "$(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC'), plant $plant"
+echo "$(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC'), plant of $connection"
 "$bench" --connection "$connection" --day 2026-01-20 --runs "$runs"

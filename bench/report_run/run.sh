@@ -9,19 +9,13 @@ top="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(cd "${1:-$top/build}" && pwd)"
 runs="${2:-3}"
 bench="$build/bin/bench_report_run"
-demo="$build/bin/r14-demo-db"
 cmake -S "$top" -B "$build" >/dev/null
 cmake --build "$build" --target bench_report_run r14-demo-db -j2 >/dev/null
 
+source "$top/bench/month_plant.sh"
+connection="$(month_plant "$build")"
 work="$build/bench-report-run"
-plant="$work/plant-30x2000.db"
-connection="$work/connection.txt"
 mkdir -p "$work"
-if [[ ! -f "$plant" || ! -f "$connection" ]]; then
-    rm -f "$plant" "$connection"
-    "$demo" --out "$plant" --connection "$connection" \
-        --days 30 --head-per-day 2000 --seed 1 --first-day 2026-01-05 >/dev/null
-fi
 
 # The median of the numbers given, one per line.
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

@@ -1,4 +1,5 @@
 #include "HandMadeDocument.h"
+#include "OutputFolderTest.h"
 #include "PopplerTools.h"
 #include "TestApplication.h"
 #include "reportengine/output/PdfDevice.h"
@@ -21,17 +22,7 @@ using testing::numberedDocument;
 using testing::pdfInfo;
 using testing::pdfPageText;
 
-class PdfOutput : public ::testing::Test {
-protected:
-    void SetUp() override {
-        testing::requireApplication();
-        ASSERT_TRUE(m_dir.isValid());
-    }
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-private:
-    QTemporaryDir m_dir;
-};
+class PdfOutput : public testing::OutputFolderTest {};
 
 TEST_F(PdfOutput, EveryPageHoldsItsOwnTexts) {
     const QString pdf = path(QStringLiteral("numbered.pdf"));

@@ -1,4 +1,5 @@
 #include "HandMadeDocument.h"
+#include "OutputFolderTest.h"
 #include "PdfStructure.h"
 #include "PopplerTools.h"
 #include "TestApplication.h"
@@ -61,17 +62,7 @@ void expectWrittenAsReported(const QString& pdf) {
     EXPECT_TRUE(testing::crossReferencesMatch(file.readAll()));
 }
 
-class PrintToPdf : public ::testing::Test {
-protected:
-    void SetUp() override {
-        testing::requireApplication();
-        ASSERT_TRUE(m_dir.isValid());
-    }
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-private:
-    QTemporaryDir m_dir;
-};
+class PrintToPdf : public testing::OutputFolderTest {};
 
 // The print dialog's "print to file" leaves a PDF printer with a file name and the pages
 // chosen; the preview then prints as printChosen does.
