@@ -37,6 +37,10 @@ void Connection::open() {
 }
 
 void Connection::close() {
+    if (!m_session)
+        return;
+    Cancellation never;
+    const StatementTurns::Turn turn(m_turns, never, true);
     m_session.reset();
 }
 
@@ -46,14 +50,20 @@ DriverSession& Connection::session() {
     return *m_session;
 }
 
-void Connection::interrupt() {
-    if (m_session)
-        m_session->interrupt();
+void Connection::useSession(const std::function<void(DriverSession& session)>& use) {
+    Cancellation never;
+    const StatementTurns::Turn turn(m_turns, never);
+    use(session());
 }
 
-void Connection::resetInterrupt() {
-    if (m_session)
-        m_session->resetInterrupt();
+Table Connection::query(const QString& sql, const Params& params, Cancellation& cancellation) {
+    const StatementTurns::Turn turn(m_turns, cancellation);
+    return session().query(sql, params, cancellation);
+}
+
+qint64 Connection::execute(const QString& sql, const Params& params, Cancellation& cancellation) {
+    const StatementTurns::Turn turn(m_turns, cancellation);
+    return session().execute(sql, params, cancellation);
 }
 
 } // namespace dbaccess

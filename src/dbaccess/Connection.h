@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Driver.h"
+#include "StatementTurns.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,19 +43,26 @@ public:
     // Opens the session and runs the after-connect handler on it; a failure in the handler
     // closes the session again and propagates.
     void open();
+    // Waits for a statement still running on the session, then closes it.
     void close();
     bool isOpen() const { return bool(m_session); }
-    // Throws DbError when the connection is closed.
-    DriverSession& session();
-    // See DriverSession::interrupt; nothing happens while the connection is closed.
-    void interrupt();
-    void resetInterrupt();
+
+    // Run a statement on the open session (DbError when it is closed) once no other thread's
+    // statement runs on it; see DriverSession. `cancellation` also ends the wait for the turn.
+    Table query(const QString& sql, const Params& params, Cancellation& cancellation);
+    qint64 execute(const QString& sql, const Params& params, Cancellation& cancellation);
+    // Hands the open session to `use` in the connection's turn, for what only a driver's own
+    // interface offers (the embedded database's query plans).
+    void useSession(const std::function<void(DriverSession& session)>& use);
 
 private:
     QString m_connectionName;
     ConnectSettings m_settings;
     Handler m_beforeConnect;
     Handler m_afterConnect;
+    DriverSession& session();
+
+    StatementTurns m_turns;
     std::unique_ptr<DriverSession> m_session;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cancellation.h"
 #include "Params.h"
 #include "Table.h"
 
@@ -21,21 +22,21 @@ struct ConnectSettings {
 
 // One open database session of a driver. Statements are Oracle text as the module writes
 // them; the driver translates them where its database needs it.
+// One statement runs at a time on a session. Each runs under a cancellation that another
+// thread may use to stop it: the statement then fails with DbError (interruptedMessage), and
+// so does one started when its cancellation has already come. Other statements of the session
+// are never stopped by it.
 class DriverSession {
 public:
     virtual ~DriverSession() = default;
     // Runs a select statement and returns its whole result.
-    virtual Table query(const QString& sql, const Params& params) = 0;
+    virtual Table query(const QString& sql, const Params& params, Cancellation& cancellation) = 0;
     // Runs any other statement or an anonymous block; returns the rows changed, if known.
-    virtual qint64 execute(const QString& sql, const Params& params) = 0;
-    // Stops the statement that another thread is running on this session, and every
-    // statement started after it until resetInterrupt: each fails with DbError. Safe from any
-    // thread, whether a statement runs or not.
-    virtual void interrupt() = 0;
-    virtual void resetInterrupt() = 0;
+    virtual qint64 execute(const QString& sql, const Params& params,
+                           Cancellation& cancellation) = 0;
 };
 
-// The message of a statement stopped by interrupt.
+// The message of a statement stopped by its cancellation.
 QString interruptedMessage();
 
 // Picks the driver from the database name: an existing file or "sqlite:PATH" opens the

@@ -43,12 +43,12 @@ void Query::textChanged() {
 
 void Query::open() {
     close();
-    activate(m_connection->session().query(text(), m_params));
+    activate(m_connection->query(text(), m_params, *m_cancellation));
 }
 
 qint64 Query::execute() {
     close();
-    return m_connection->session().execute(text(), m_params);
+    return m_connection->execute(text(), m_params, *m_cancellation);
 }
 
 } // namespace dbaccess

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Cancellation.h"
 #include "DataSet.h"
 #include "Params.h"
 
 #include <QStringList>
+#include <memory>
 
 namespace dbaccess {
 
@@ -36,12 +38,20 @@ public:
     // Runs a statement or anonymous block; returns the rows changed, if known.
     qint64 execute();
 
+    // The query's statements run under `cancellation` from now on: cancelling it, from any
+    // thread, stops the one running and fails those started later. A piece of work that may
+    // be stopped (a report run) gives its queries a fresh one each time it starts.
+    void setCancellation(std::shared_ptr<Cancellation> cancellation) {
+        m_cancellation = std::move(cancellation);
+    }
+
 private:
     void textChanged();
 
     Connection* m_connection;
     QStringList m_lines;
     Params m_params;
+    std::shared_ptr<Cancellation> m_cancellation = std::make_shared<Cancellation>();
 };
 
 } // namespace dbaccess

@@ -1,6 +1,7 @@
 // The ERP database as the module meets it: Oracle statements through an embedded driver
 // session, from the session set-up to the types of the columns the report reads.
 #include "ErpFixture.h"
+#include "support/Uncancelled.h"
 
 #include "erpdb/Credentials.h"
 #include "erpdb/EmbeddedErpDatabase.h"
@@ -31,7 +32,7 @@ std::unique_ptr<dbaccess::DriverSession> connect(const ErpFixture& fixture, cons
 
 QVariant firstValue(dbaccess::DriverSession& session, const QString& sql,
                     const dbaccess::Params& params = {}) {
-    const dbaccess::Table table = session.query(sql, params);
+    const dbaccess::Table table = session.query(sql, params, testsupport::uncancelled());
     return table.rowCount() > 0 ? table.value(0, 0) : QVariant();
 }
 
@@ -39,7 +40,8 @@ void setCompany(dbaccess::DriverSession& session, double company) {
     dbaccess::Params params;
     params.rebuild({u"empresa"_s});
     params.byName(u"empresa"_s).setAsFloat(company);
-    session.execute(u"BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"_s, params);
+    session.execute(u"BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"_s, params,
+                    testsupport::uncancelled());
 }
 
 TEST(OracleSession, WrongLogonIsRefusedWithoutEchoingThePassword) {
@@ -54,17 +56,21 @@ TEST(OracleSession, SetUpEnablesRoleLanguageAndCompany) {
     const ErpFixture fixture;
     const auto session = connect(fixture, erpUser.toLower(), erpPassword);
     const QString familyRead = u"SELECT DESCRICAO FROM ZELTA_PCP.FAMILIA"_s;
-    const QString denied = errorOf([&] { session->query(familyRead, {}); });
+    const QString denied =
+        errorOf([&] { session->query(familyRead, {}, testsupport::uncancelled()); });
     EXPECT_TRUE(denied.startsWith(u"ORA-00942"_s)) << denied.toStdString();
     EXPECT_TRUE(denied.contains(u"ZELTA_PCP.FAMILIA"_s)) << denied.toStdString();
 
-    const QString wrongRole = errorOf(
-        [&] { session->execute(u"SET ROLE ZELTA_USER IDENTIFIED BY "_s + erpPassword, {}); });
+    const QString wrongRole = errorOf([&] {
+        session->execute(u"SET ROLE ZELTA_USER IDENTIFIED BY "_s + erpPassword, {},
+                         testsupport::uncancelled());
+    });
     EXPECT_TRUE(wrongRole.startsWith(u"ORA-01979"_s)) << wrongRole.toStdString();
     EXPECT_FALSE(wrongRole.contains(erpPassword)) << "the message echoes the password";
 
-    session->execute(u"SET ROLE ZELTA_USER IDENTIFIED BY "_s + rolePassword, {});
-    session->execute(u"BEGIN ZELTA.SET_NLS_PARAMETERS; END;"_s, {});
+    session->execute(u"SET ROLE ZELTA_USER IDENTIFIED BY "_s + rolePassword, {},
+                     testsupport::uncancelled());
+    session->execute(u"BEGIN ZELTA.SET_NLS_PARAMETERS; END;"_s, {}, testsupport::uncancelled());
     setCompany(*session, 1);
 
     EXPECT_EQ(firstValue(*session, familyRead), QVariant(u"Traseiro"_s));
@@ -79,8 +85,10 @@ TEST(OracleSession, SetUpEnablesRoleLanguageAndCompany) {
 TEST(OracleSession, UnknownRoleIsRefused) {
     const ErpFixture fixture;
     const auto session = connect(fixture, erpUser, erpPassword);
-    const QString error =
-        errorOf([&] { session->execute(u"SET ROLE GERENTE IDENTIFIED BY "_s + rolePassword, {}); });
+    const QString error = errorOf([&] {
+        session->execute(u"SET ROLE GERENTE IDENTIFIED BY "_s + rolePassword, {},
+                         testsupport::uncancelled());
+    });
     EXPECT_TRUE(error.startsWith(u"ORA-01919"_s)) << error.toStdString();
     EXPECT_FALSE(error.contains(rolePassword)) << "the message echoes the password";
 }
@@ -107,9 +115,12 @@ TEST(OracleSession, AFixedServerDateIsEverySessionsSysdate) {
     {
         const auto session = connect(fixture, erpUser, erpPassword);
         EXPECT_EQ(firstValue(*session, sysdate), QVariant(u"15/12/2026 13:00:00"_s));
-        session->execute(u"SET ROLE ZELTA_USER IDENTIFIED BY "_s + rolePassword, {});
-        const QString hidden = errorOf(
-            [&] { session->query(u"SELECT VALOR FROM SEGURANCA.PARAMETRO_SERVIDOR"_s, {}); });
+        session->execute(u"SET ROLE ZELTA_USER IDENTIFIED BY "_s + rolePassword, {},
+                         testsupport::uncancelled());
+        const QString hidden = errorOf([&] {
+            session->query(u"SELECT VALOR FROM SEGURANCA.PARAMETRO_SERVIDOR"_s, {},
+                           testsupport::uncancelled());
+        });
         EXPECT_TRUE(hidden.startsWith(u"ORA-00942"_s)) << hidden.toStdString();
     }
     setServerFixedDate(fixture.path(), QDateTime());
@@ -158,9 +169,10 @@ TEST(OracleSession, LineListFollowsPermissionAndSessionCompany) {
     };
     for (const Case& c : cases) {
         const auto session = connect(fixture, c.user, c.password);
-        session->execute(u"SET ROLE ZELTA_USER IDENTIFIED BY "_s + rolePassword, {});
+        session->execute(u"SET ROLE ZELTA_USER IDENTIFIED BY "_s + rolePassword, {},
+                         testsupport::uncancelled());
         setCompany(*session, c.company);
-        const dbaccess::Table table = session->query(lines, {});
+        const dbaccess::Table table = session->query(lines, {}, testsupport::uncancelled());
         QStringList descriptions;
         for (int row = 0; row < table.rowCount(); ++row)
             descriptions << table.value(row, table.columnIndex(u"DESCRICAO"_s)).toString();
@@ -202,7 +214,7 @@ TEST(OracleSession, EachStatementReadsTheRoutinesTablesAfresh) {
     const dbaccess::Table twice =
         session->query(u"SELECT ZELTA_VEN.NOTAS_PEDIDO(10) FROM DUAL UNION ALL "
                        "SELECT ZELTA_VEN.NOTAS_PEDIDO(10) FROM DUAL"_s,
-                       {});
+                       {}, testsupport::uncancelled());
     ASSERT_EQ(twice.rowCount(), 2);
     EXPECT_EQ(twice.value(0, 0), QVariant(u"1234"_s));
     EXPECT_EQ(twice.value(1, 0), QVariant(u"1234"_s));
@@ -233,7 +245,8 @@ TEST(OracleSession, EachStatementReadsTheRoutinesTablesAfresh) {
 TEST(OracleSession, ReportColumnsArriveWithTheRecordsTypes) {
     const ErpFixture fixture;
     const auto session = connect(fixture, erpUser, erpPassword);
-    session->execute(u"SET ROLE ZELTA_USER IDENTIFIED BY "_s + rolePassword, {});
+    session->execute(u"SET ROLE ZELTA_USER IDENTIFIED BY "_s + rolePassword, {},
+                     testsupport::uncancelled());
     const struct {
         const char* column;
         const char* table;
@@ -265,7 +278,7 @@ TEST(OracleSession, ReportColumnsArriveWithTheRecordsTypes) {
     for (const auto& c : cases) {
         const QString sql =
             u"SELECT %1 FROM %2"_s.arg(QLatin1StringView(c.column), QLatin1StringView(c.table));
-        const dbaccess::Table table = session->query(sql, {});
+        const dbaccess::Table table = session->query(sql, {}, testsupport::uncancelled());
         ASSERT_EQ(table.columnCount(), 1) << sql.toStdString();
         EXPECT_EQ(table.column(0).type, c.type) << sql.toStdString();
         if (c.size > 0) {

@@ -95,17 +95,18 @@ TEST_F(OracleSession, ServerErrorsReachTheCallerWithTheirCode) {
 }
 
 // The report's Cancelar reaches the server: a statement stopped from another thread while the
-// server runs it fails with Oracle's ORA-01013, and the session serves the next one once the
-// interrupt is over.
-TEST(OracleCancel, AStatementInterruptedFromAnotherThreadStopsOnTheServer) {
+// server runs it fails with Oracle's ORA-01013, and the session serves the next statement.
+TEST(OracleCancel, AStatementCancelledFromAnotherThreadStopsOnTheServer) {
     const OracleDataSource source = OracleDouble::registered().addDataSource(demo().path);
     auto connection = moduleConnection(demo().connectionText(source.name));
     const qsizetype before = source.received().size();
+    const auto cancellation = std::make_shared<dbaccess::Cancellation>();
     QString message;
     std::thread running([&] {
         try {
-            // Billions of rows to count: the server is still at it when the interrupt comes.
+            // Billions of rows to count: the server is still at it when the cancel comes.
             dbaccess::Query query(*connection);
+            query.setCancellation(cancellation);
             query.setText(
                 QStringLiteral("SELECT COUNT(*) N FROM ZELTA_PCP.QUARTEIO A, ZELTA_PCP.QUARTEIO B,"
                                " ZELTA_PCP.QUARTEIO C, ZELTA_PCP.QUARTEIO D"));
@@ -114,13 +115,14 @@ TEST(OracleCancel, AStatementInterruptedFromAnotherThreadStopsOnTheServer) {
             message = error.message();
         }
     });
-    while (source.received().size() == before)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (source.received().size() == before && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    connection->interrupt();
+    EXPECT_GT(source.received().size(), before) << "the statement never reached the server";
+    cancellation->cancel();
     running.join();
     EXPECT_TRUE(message.contains(QLatin1String("ORA-01013:"))) << message.toStdString();
 
-    connection->resetInterrupt();
     dbaccess::Query next(*connection);
     next.setText(QStringLiteral("SELECT 1 UM FROM DUAL"));
     next.open();

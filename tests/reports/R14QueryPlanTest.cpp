@@ -23,7 +23,11 @@ QStringList reportPlan(const TFiltroMapeamento& f, bool legend = false) {
         query.setSql(R14Queries::Q_Relatorio());
         PrepararQRelatorio(query, f);
     }
-    return dbaccess::sqlite::queryPlan(connection->session(), query.text(), query.params());
+    QStringList plan;
+    connection->useSession([&](dbaccess::DriverSession& session) {
+        plan = dbaccess::sqlite::queryPlan(session, query.text(), query.params());
+    });
+    return plan;
 }
 
 // Tables read from end to end (derived tables aside); only a branch's driving table may be.

@@ -6,8 +6,6 @@
 #include "dbaccess/DateText.h"
 #include "dbaccess/DbError.h"
 
-#include <atomic>
-#include <mutex>
 #include <vector>
 
 namespace dbaccess::odbc {
@@ -197,9 +195,9 @@ public:
         std::fill(text.begin(), text.end(), u'\0');
     }
 
-    Table query(const QString& sql, const Params& params) override {
+    Table query(const QString& sql, const Params& params, Cancellation& cancellation) override {
         OdbcHandle stmt(SQL_HANDLE_STMT, m_dbc.get());
-        const Running running(*this, stmt);
+        const Cancellation::Watch watch = cancelledBy(cancellation, stmt);
         run(stmt, sql, params);
         SQLSMALLINT columnCount = 0;
         stmt.check(SQLNumResultCols(stmt.get(), &columnCount), "descrever resultado");
@@ -208,7 +206,7 @@ public:
             columns.append(describe(stmt, c));
         Table table(columns);
         for (;;) {
-            refuseWhenInterrupted();
+            refuseWhenCancelled(cancellation);
             const SQLRETURN fetched = SQLFetch(stmt.get());
             if (fetched == SQL_NO_DATA)
                 break;
@@ -220,48 +218,27 @@ public:
         return table;
     }
 
-    qint64 execute(const QString& sql, const Params& params) override {
+    qint64 execute(const QString& sql, const Params& params, Cancellation& cancellation) override {
         OdbcHandle stmt(SQL_HANDLE_STMT, m_dbc.get());
-        const Running running(*this, stmt);
+        const Cancellation::Watch watch = cancelledBy(cancellation, stmt);
         run(stmt, sql, params);
         SQLLEN rows = 0;
         stmt.check(SQLRowCount(stmt.get(), &rows), "contar linhas");
         return rows;
     }
 
-    // The server is asked to stop the statement it runs (SQLCancel may come from another
-    // thread); the statement then fails with the server's message.
-    void interrupt() override {
-        m_interrupted = true;
-        const std::lock_guard lock(m_runningLock);
-        if (m_running)
-            SQLCancel(m_running);
-    }
-    void resetInterrupt() override { m_interrupted = false; }
-
 private:
-    // The statement being run, known to interrupt until its handle is freed.
-    class Running {
-    public:
-        Running(OdbcSession& session, const OdbcHandle& stmt) : m_session(session) {
-            session.refuseWhenInterrupted();
-            const std::lock_guard lock(session.m_runningLock);
-            session.m_running = stmt.get();
-        }
-        ~Running() {
-            const std::lock_guard lock(m_session.m_runningLock);
-            m_session.m_running = SQL_NULL_HANDLE;
-        }
-        Running(const Running&) = delete;
-        Running& operator=(const Running&) = delete;
-
-    private:
-        OdbcSession& m_session;
-    };
-
-    void refuseWhenInterrupted() const {
-        if (m_interrupted)
+    static void refuseWhenCancelled(const Cancellation& cancellation) {
+        if (cancellation.isCancelled())
             throw DbError(interruptedMessage());
+    }
+
+    // While the statement runs, a cancel asks the server to stop it (SQLCancel, from the
+    // cancelling thread); the statement then fails with the server's message. One already
+    // cancelled never starts.
+    static Cancellation::Watch cancelledBy(Cancellation& cancellation, const OdbcHandle& stmt) {
+        refuseWhenCancelled(cancellation);
+        return Cancellation::Watch(cancellation, [handle = stmt.get()] { SQLCancel(handle); });
     }
 
     static SQLHANDLE initialised(const OdbcHandle& env) {
@@ -301,9 +278,6 @@ private:
 
     OdbcHandle m_env;
     OdbcHandle m_dbc;
-    std::atomic<bool> m_interrupted = false;
-    std::mutex m_runningLock;
-    SQLHANDLE m_running = SQL_NULL_HANDLE;
 };
 
 } // namespace

@@ -21,7 +21,7 @@ int LockWait::retry(void* self, int attempt) {
     const auto now = std::chrono::steady_clock::now();
     if (attempt == 0)
         wait->m_firstAttempt = now;
-    if (wait->m_interrupted || now - wait->m_firstAttempt >= std::chrono::milliseconds(lockWaitMs))
+    if (wait->m_cancelled() || now - wait->m_firstAttempt >= std::chrono::milliseconds(lockWaitMs))
         return 0;
     std::this_thread::sleep_for(step);
     return 1;

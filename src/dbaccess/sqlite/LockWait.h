@@ -1,7 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
+#include <functional>
 
 struct sqlite3;
 
@@ -12,10 +12,11 @@ namespace dbaccess::sqlite {
 inline constexpr int lockWaitMs = 5000;
 
 // SQLite's busy handling for a session: waits for the lock in short steps, up to lockWaitMs,
-// and gives up at once when the session's statement is interrupted.
+// and gives up at once when the statement waiting is cancelled.
 class LockWait {
 public:
-    explicit LockWait(const std::atomic<bool>& interrupted) : m_interrupted(interrupted) {}
+    // `cancelled` answers whether the statement now running was cancelled.
+    explicit LockWait(std::function<bool()> cancelled) : m_cancelled(std::move(cancelled)) {}
     LockWait(const LockWait&) = delete;
     LockWait& operator=(const LockWait&) = delete;
 
@@ -25,7 +26,7 @@ public:
 private:
     static int retry(void* self, int attempt);
 
-    const std::atomic<bool>& m_interrupted;
+    std::function<bool()> m_cancelled;
     std::chrono::steady_clock::time_point m_firstAttempt;
 };
 

@@ -12,6 +12,7 @@
 #include "Translator.h"
 #include "dbaccess/DbError.h"
 
+#include <QScopeGuard>
 #include <atomic>
 #include <sqlite3.h>
 #include <type_traits>
@@ -42,12 +43,13 @@ private:
 class SqliteSession final : public DriverSession {
 public:
     explicit SqliteSession(const ConnectSettings& settings)
-        : m_lockWait(m_interrupted), m_db(openDatabaseFile(settings.database)),
+        : m_lockWait([this] { return m_statement.load()->isCancelled(); }),
+          m_db(openDatabaseFile(settings.database)),
           m_file(m_db.get(), databaseFilePath(settings.database)),
           m_clock(registerOracleFunctions(m_db.get(), settings.userName)),
           m_extension(installedExtension()), m_catalog(m_db.get()), m_translations(m_catalog) {
         // Every thousand steps of a statement SQLite asks whether to go on, and a wait for
-        // another program's lock ends as soon as the statement is interrupted.
+        // another program's lock ends as soon as the statement is cancelled.
         sqlite3_progress_handler(m_db.get(), 1000, &SqliteSession::stopWhenInterrupted, this);
         m_lockWait.install(m_db.get());
         if (!m_extension)
@@ -57,48 +59,50 @@ public:
             m_clock->fix(fixed);
     }
 
-    Table query(const QString& sql, const Params& params) override {
-        return watched([&] { return runSelect(sql, params, QString()); });
+    Table query(const QString& sql, const Params& params, Cancellation& cancellation) override {
+        return watched(cancellation, [&] { return runSelect(sql, params, QString()); });
     }
 
     QStringList plan(const QString& sql, const Params& params) {
-        const Table steps =
-            watched([&] { return runSelect(sql, params, QStringLiteral("EXPLAIN QUERY PLAN ")); });
+        Cancellation never;
+        const Table steps = watched(
+            never, [&] { return runSelect(sql, params, QStringLiteral("EXPLAIN QUERY PLAN ")); });
         QStringList lines;
         for (int row = 0; row < steps.rowCount(); ++row)
             lines << steps.value(row, steps.columnIndex(QStringLiteral("detail"))).toString();
         return lines;
     }
 
-    qint64 execute(const QString& sql, const Params& params) override {
-        return watched([&] { return runStatement(sql, params); });
+    qint64 execute(const QString& sql, const Params& params, Cancellation& cancellation) override {
+        return watched(cancellation, [&] { return runStatement(sql, params); });
     }
-
-    void interrupt() override { m_interrupted = true; }
-    void resetInterrupt() override { m_interrupted = false; }
 
 private:
     static int stopWhenInterrupted(void* session) {
-        return static_cast<SqliteSession*>(session)->m_interrupted ? 1 : 0;
+        return static_cast<SqliteSession*>(session)->m_statement.load()->isCancelled() ? 1 : 0;
     }
 
-    void refuseWhenInterrupted() const {
-        if (m_interrupted)
+    void refuseWhenCancelled() const {
+        if (m_statement.load()->isCancelled())
             throw DbError(interruptedMessage());
     }
 
-    // Runs a statement only on the file the session opened, and keeps its result only when
-    // the file is still that file, whole, once the statement has ended. A statement that
-    // fails after an interrupt says that it was interrupted, whatever SQLite made of it.
-    template <typename Statement> std::invoke_result_t<Statement> watched(Statement statement) {
-        refuseWhenInterrupted();
+    // Runs a statement under its cancellation, only on the file the session opened, and keeps
+    // its result only when the file is still that file, whole, once the statement has ended. A
+    // statement that fails once cancelled says that it was interrupted, whatever SQLite made
+    // of it.
+    template <typename Statement>
+    std::invoke_result_t<Statement> watched(const Cancellation& cancellation, Statement statement) {
+        m_statement = &cancellation;
+        const auto uncancellable = qScopeGuard([this] { m_statement = &m_never; });
+        refuseWhenCancelled();
         m_file.check();
         try {
             auto result = statement();
             m_file.check();
             return result;
         } catch (const DbError&) {
-            refuseWhenInterrupted();
+            refuseWhenCancelled();
             throw;
         }
     }
@@ -132,7 +136,9 @@ private:
         return readTable(statement);
     }
 
-    std::atomic<bool> m_interrupted = false;
+    // What the statement now running is cancelled by; between statements, nothing.
+    const Cancellation m_never;
+    std::atomic<const Cancellation*> m_statement = &m_never;
     LockWait m_lockWait;
     // Declared before what uses it so that it is closed last.
     DatabaseHandle m_db;

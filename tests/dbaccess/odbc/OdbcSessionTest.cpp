@@ -1,6 +1,7 @@
 #include "dbaccess/Connection.h"
 #include "dbaccess/DbError.h"
 #include "dbaccess/Query.h"
+#include "dbaccess/TwoStatements.h"
 #include "dbaccess/odbc/OdbcDiagnostics.h"
 
 #include <QFile>
@@ -211,4 +212,15 @@ TEST(OdbcDiagnostics, ALostConnectionIsSaidSoAndOtherFailuresKeepTheServersWords
     for (const auto& c : cases)
         EXPECT_EQ(odbc::odbcFailureMessage("ler linha", c.diagnostics).toStdString(), c.message)
             << c.name;
+}
+
+// A report's Cancelar reaches the driver of the statement it ran, and that statement only:
+// another window's statement waits its turn on the connection and then runs.
+TEST_F(OdbcSessionTest, StatementsTakeTurnsAndACancelStopsOnlyItsOwn) {
+    QStringList copies;
+    for (int copy = 0; copy < 30; ++copy)
+        copies << QStringLiteral("PEDIDO P%1").arg(copy);
+    testsupport::expectTurnsAndOwnCancels(
+        connection, QStringLiteral("SELECT COUNT(*) N FROM ") + copies.join(u", "),
+        QStringLiteral("SELECT SEQ FROM PEDIDO WHERE SEQ = 1"), QStringLiteral("interrupt"));
 }

@@ -5,6 +5,7 @@
 #include "dbaccess/DbError.h"
 #include "dbaccess/sqlite/SqliteSession.h"
 #include "support/ErrorOf.h"
+#include "support/Uncancelled.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ TEST(SqliteEdgeValues, DatesAtTheEdgesOfTheCalendarAreBoundStoredAndOrderedExact
     Params params = paramsOf(sql);
     params.byName(QStringLiteral("inicio")).setAsDate(QDate(1, 1, 1));
     params.byName(QStringLiteral("fim")).setAsDateTime(at(9999, 12, 31, 23, 59, 59));
-    const Table rows = session->query(sql, params);
+    const Table rows = session->query(sql, params, testsupport::uncancelled());
     const QDateTime expected[] = {at(1, 1, 1), at(999, 12, 31, 23, 59, 59), at(1900, 2, 28),
                                   at(2000, 2, 29, 12), at(9999, 12, 31, 23, 59, 59)};
     const char* texts[] = {"01/01/0001 00:00:00", "31/12/0999 23:59:59", "28/02/1900 00:00:00",
@@ -55,8 +56,9 @@ TEST(SqliteEdgeValues, DatesAtTheEdgesOfTheCalendarAreBoundStoredAndOrderedExact
     }
 
     params.byName(QStringLiteral("fim")).setAsDate(QDate(10000, 1, 1));
-    EXPECT_TRUE(
-        errorOf([&] { session->query(sql, params); }).startsWith(QLatin1String("ORA-01841")));
+    EXPECT_TRUE(errorOf([&] {
+                    session->query(sql, params, testsupport::uncancelled());
+                }).startsWith(QLatin1String("ORA-01841")));
 }
 
 TEST(SqliteEdgeValues, AStoredDateThatIsNoDateIsRefusedNotMadeUp) {
@@ -67,8 +69,10 @@ TEST(SqliteEdgeValues, AStoredDateThatIsNoDateIsRefusedNotMadeUp) {
             {calendar.first(), QStringLiteral("INSERT INTO \"ZELTA_PEC.DIA\" VALUES (1, %1, 1)")
                                    .arg(QLatin1String(stored))});
         const auto session = open(file);
-        const QString message = errorOf(
-            [&] { session->query(QStringLiteral("SELECT DIA FROM ZELTA_PEC.DIA"), Params()); });
+        const QString message = errorOf([&] {
+            session->query(QStringLiteral("SELECT DIA FROM ZELTA_PEC.DIA"), Params(),
+                           testsupport::uncancelled());
+        });
         EXPECT_TRUE(
             message.startsWith(QStringLiteral("A coluna DIA tem um valor que não é uma data")))
             << message.toStdString();
@@ -101,13 +105,16 @@ TEST(SqliteEdgeValues, NumbersBeyondOraclesRangeOverflowAndTinyOnesAreZero) {
         const QString sql =
             QStringLiteral("SELECT %1 X FROM DUAL").arg(QLatin1String(c.expression));
         QString result;
-        const QString error =
-            errorOf([&] { result = session->query(sql, Params()).value(0, 0).toString(); });
+        const QString error = errorOf([&] {
+            result =
+                session->query(sql, Params(), testsupport::uncancelled()).value(0, 0).toString();
+        });
         EXPECT_EQ((error.isEmpty() ? result : error.left(int(std::strlen(c.result)))).toStdString(),
                   c.result);
     }
     const QString stored = QStringLiteral("SELECT PESO FROM ZELTA_PEC.DIA WHERE ID = 6");
-    EXPECT_EQ(session->query(stored, Params()).value(0, 0).toDouble(), 0.0);
+    EXPECT_EQ(session->query(stored, Params(), testsupport::uncancelled()).value(0, 0).toDouble(),
+              0.0);
 }
 
 TEST(SqliteEdgeValues, AMarkerNeverGivenAValueFailsTheStatementAsOnOracle) {
@@ -116,7 +123,8 @@ TEST(SqliteEdgeValues, AMarkerNeverGivenAValueFailsTheStatementAsOnOracle) {
     for (const QString& sql : {QStringLiteral("SELECT ID FROM ZELTA_PEC.DIA WHERE ID = :codigo"),
                                QStringLiteral("SELECT NVL(:codigo, 0) FROM DUAL")}) {
         SCOPED_TRACE(sql.toStdString());
-        const QString message = errorOf([&] { session->query(sql, paramsOf(sql)); });
+        const QString message =
+            errorOf([&] { session->query(sql, paramsOf(sql), testsupport::uncancelled()); });
         EXPECT_EQ(message.toStdString(),
                   "ORA-01008: not all variables bound (no value for :CODIGO)");
     }

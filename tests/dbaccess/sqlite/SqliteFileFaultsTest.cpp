@@ -10,6 +10,7 @@
 #include "dbaccess/sqlite/SqliteSession.h"
 #include "support/AsOrdinaryUser.h"
 #include "support/ErrorOf.h"
+#include "support/Uncancelled.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,7 +191,8 @@ TEST(SqliteFileFaults, AStatementDuringWhichTheFileChangesFailsInsteadOfAnswerin
         const InstalledExtension installed(extension);
         const auto session = sessionOn(file);
         extension->action = [&] { fault.apply(file.path()); };
-        const QString message = errorOf([&] { session->query(totals, Params()); });
+        const QString message =
+            errorOf([&] { session->query(totals, Params(), testsupport::uncancelled()); });
         const char* reason =
             fault.reasonDuringStatement ? fault.reasonDuringStatement : fault.reason;
         EXPECT_TRUE(message.contains(QString::fromUtf8(reason))) << message.toStdString();
@@ -202,7 +204,8 @@ TEST(SqliteFileFaults, AFileLockedByAnotherWriterIsWaitedForABoundedTimeThenSaid
     const auto session = sessionOn(file);
     OtherProgram other(file.path());
     ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
-    const QString message = errorOf([&] { session->query(totals, Params()); });
+    const QString message =
+        errorOf([&] { session->query(totals, Params(), testsupport::uncancelled()); });
     EXPECT_EQ(message.toStdString(),
               QStringLiteral("Não foi possível usar o banco de dados \"%1\": o arquivo está "
                              "bloqueado por outro programa que grava nele (esperou 5 segundos); "
@@ -212,22 +215,24 @@ TEST(SqliteFileFaults, AFileLockedByAnotherWriterIsWaitedForABoundedTimeThenSaid
 
     // The writer done, the same session reads again.
     ASSERT_TRUE(other.run("ROLLBACK"));
-    EXPECT_EQ(session->query(totals, Params()).value(0, 0).toInt(), 2000);
+    EXPECT_EQ(session->query(totals, Params(), testsupport::uncancelled()).value(0, 0).toInt(),
+              2000);
 }
 
 // The user's cancel does not wait for the other program: the statement stops at once.
-TEST(SqliteFileFaults, AnInterruptEndsTheWaitForALockedFile) {
+TEST(SqliteFileFaults, ACancelEndsTheWaitForALockedFile) {
     const DatabaseFile file(shipments);
     const auto session = sessionOn(file);
     OtherProgram other(file.path());
     ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
 
     const auto started = std::chrono::steady_clock::now();
+    Cancellation cancellation;
     std::thread canceller([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        session->interrupt();
+        cancellation.cancel();
     });
-    const QString message = errorOf([&] { session->query(totals, Params()); });
+    const QString message = errorOf([&] { session->query(totals, Params(), cancellation); });
     canceller.join();
     EXPECT_EQ(message, interruptedMessage());
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(lockWaitMs));
@@ -239,9 +244,10 @@ TEST(SqliteFileFaults, ReadsGoOnWhileAnotherProgramWritesAndSeeOnlyWhatItCommitt
     const auto session = sessionOn(file);
     OtherProgram other(file.path());
     ASSERT_TRUE(other.run("BEGIN IMMEDIATE; DELETE FROM \"ZELTA_PCP.QUARTEIO\" WHERE ID > 10"));
-    EXPECT_EQ(session->query(totals, Params()).value(0, 0).toInt(), 2000);
+    EXPECT_EQ(session->query(totals, Params(), testsupport::uncancelled()).value(0, 0).toInt(),
+              2000);
     ASSERT_TRUE(other.run("COMMIT"));
-    EXPECT_EQ(session->query(totals, Params()).value(0, 0).toInt(), 10);
+    EXPECT_EQ(session->query(totals, Params(), testsupport::uncancelled()).value(0, 0).toInt(), 10);
 }
 
 } // namespace dbaccess::sqlite::test

@@ -5,6 +5,7 @@
 #include "dbaccess/DbError.h"
 #include "dbaccess/sqlite/SqliteExtension.h"
 #include "support/ErrorOf.h"
+#include "support/Uncancelled.h"
 
 #include <QThread>
 #include <chrono>
@@ -64,7 +65,7 @@ TEST(SqliteSession, NamedParametersMatchWithoutCaseAndHoldOneValueForEveryUse) {
     Params params = paramsOf(sql);
     params.byName(QStringLiteral("cod")).setAsInteger(2);
     params.byName(QStringLiteral("ATIVO")).setAsText(QStringLiteral("S"));
-    const Table table = session->query(sql, params);
+    const Table table = session->query(sql, params, testsupport::uncancelled());
     EXPECT_EQ(columnNames(table), (QStringList{"CODIGO", "Descrição", "PESO_TOTAL"}));
     EXPECT_EQ(table.column(0).type, DataType::Integer);
     EXPECT_EQ(columnTexts(table, 0), (std::vector<std::string>{"2", "12"}));
@@ -110,7 +111,7 @@ TEST(SqliteSession, ParametersBindAsTheirTypes) {
                 .arg(QLatin1String(c.condition));
         Params params = paramsOf(sql);
         c.set(params.byName(QStringLiteral("P")));
-        const Table table = session->query(sql, params);
+        const Table table = session->query(sql, params, testsupport::uncancelled());
         EXPECT_EQ(columnTexts(table, 0), c.codes);
     }
 }
@@ -131,14 +132,16 @@ TEST(SqliteSession, StatementsFailWithClearMessages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
-        EXPECT_EQ(
-            errorOf([&] { session->query(QString::fromUtf8(c.sql), Params()); }).toStdString(),
-            c.message);
+        EXPECT_EQ(errorOf([&] {
+                      session->query(QString::fromUtf8(c.sql), Params(),
+                                     testsupport::uncancelled());
+                  }).toStdString(),
+                  c.message);
     }
     // A misspelt quoted name is an error, never a string that looks like the name.
     EXPECT_NE(errorOf([&] {
                   session->query(QStringLiteral("select \"DESCRICAOX\" from zelta_pcp.familia"),
-                                 Params());
+                                 Params(), testsupport::uncancelled());
               }),
               QString());
 }
@@ -147,9 +150,9 @@ TEST(SqliteSession, SysdateIsTakenAgainForEachStatement) {
     const DatabaseFile file(familias);
     const auto session = open(file);
     const QString sql = QStringLiteral("select sysdate, user from dual");
-    const Table first = session->query(sql, Params());
+    const Table first = session->query(sql, Params(), testsupport::uncancelled());
     QThread::msleep(1100);
-    const Table second = session->query(sql, Params());
+    const Table second = session->query(sql, Params(), testsupport::uncancelled());
     ASSERT_EQ(first.rowCount(), 1);
     EXPECT_EQ(first.column(0).type, DataType::DateTime);
     EXPECT_LT(first.value(0, 0).toDateTime(), second.value(0, 0).toDateTime());
@@ -200,10 +203,12 @@ TEST(SqliteSession, TheExtensionChecksLoginAndRolesAndBlocksRunEachCall) {
     const auto session = open(file);
     EXPECT_EQ(extension->logins, QStringList{"operador"});
 
-    session->execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY segredo"), Params());
+    session->execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY segredo"), Params(),
+                     testsupport::uncancelled());
     EXPECT_EQ(extension->roles, QStringList{"ZELTA_USER"});
     const QString refused = errorOf([&] {
-        session->execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY errada"), Params());
+        session->execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY errada"), Params(),
+                         testsupport::uncancelled());
     });
     EXPECT_TRUE(refused.startsWith(QLatin1String("ORA-01979"))) << refused.toStdString();
 
@@ -211,10 +216,11 @@ TEST(SqliteSession, TheExtensionChecksLoginAndRolesAndBlocksRunEachCall) {
         "BEGIN ZELTA.PKG_TESTE.GUARDA(:valor); zelta.pkg_teste.guarda(:VALOR + 1); END;");
     Params params = paramsOf(block);
     params.byName(QStringLiteral("Valor")).setAsFloat(7);
-    session->execute(block, params);
+    session->execute(block, params, testsupport::uncancelled());
     EXPECT_EQ(extension->kept, (QVariantList{7.0, 8.0}));
 
-    EXPECT_NE(errorOf([&] { session->query(block, params); }), QString());
+    EXPECT_NE(errorOf([&] { session->query(block, params, testsupport::uncancelled()); }),
+              QString());
 }
 
 // The routines may keep answers and a read of the file for one statement only: the extension
@@ -225,19 +231,22 @@ TEST(SqliteSession, TheExtensionHearsOfEveryStatementBeforeItRuns) {
     const auto extension = std::make_shared<RecordingExtension>();
     const InstalledExtension installed(extension);
     const auto session = open(file);
-    session->execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY segredo"), Params());
+    session->execute(QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY segredo"), Params(),
+                     testsupport::uncancelled());
     EXPECT_EQ(extension->statements, 0);
 
     const QString select = QStringLiteral("SELECT ZELTA.PKG_TESTE.GUARDA(1) FROM DUAL");
-    session->query(select, Params());
-    session->query(select, Params());
-    session->execute(QStringLiteral("BEGIN ZELTA.PKG_TESTE.GUARDA(2); END;"), Params());
+    session->query(select, Params(), testsupport::uncancelled());
+    session->query(select, Params(), testsupport::uncancelled());
+    session->execute(QStringLiteral("BEGIN ZELTA.PKG_TESTE.GUARDA(2); END;"), Params(),
+                     testsupport::uncancelled());
     EXPECT_EQ(extension->statements, 3);
     EXPECT_EQ(extension->finished, 3);
     EXPECT_EQ(extension->kept, (QVariantList{1.0, 1.0, 2.0}));
 
     EXPECT_NE(errorOf([&] {
-                  session->query(QStringLiteral("SELECT TO_NUMBER('x') FROM DUAL"), Params());
+                  session->query(QStringLiteral("SELECT TO_NUMBER('x') FROM DUAL"), Params(),
+                                 testsupport::uncancelled());
               }),
               QString());
     EXPECT_EQ(extension->statements, 4);
@@ -254,13 +263,15 @@ TEST(SqliteSession, AFixedDateIsTheServersClock) {
     const QString sysdate =
         QStringLiteral("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY HH24:MI:SS') FROM DUAL");
     for (int statement = 0; statement < 2; ++statement)
-        EXPECT_EQ(session->query(sysdate, Params()).value(0, 0).toString(),
-                  QStringLiteral("28/02/2031 23:59:59"));
+        EXPECT_EQ(
+            session->query(sysdate, Params(), testsupport::uncancelled()).value(0, 0).toString(),
+            QStringLiteral("28/02/2031 23:59:59"));
 }
 
-// A statement that another thread interrupts stops with a clear message, as does every
-// statement started until the interrupt is reset; the session then works again.
-TEST(SqliteSession, AnInterruptStopsTheRunningStatementUntilReset) {
+// A statement cancelled from another thread stops with a clear message, as does any statement
+// started under that cancellation later; a statement under another cancellation runs, so one
+// window's cancel never stops another's statements.
+TEST(SqliteSession, ACancelStopsOnlyTheStatementsItWasGivenTo) {
     const DatabaseFile file(familias);
     const auto session = open(file);
     QStringList copies;
@@ -268,17 +279,18 @@ TEST(SqliteSession, AnInterruptStopsTheRunningStatementUntilReset) {
         copies << QStringLiteral("ZELTA_PCP.FAMILIA F%1").arg(copy);
     // Four rows to the 25th power: it ends only when it is stopped.
     const QString endless = QStringLiteral("SELECT COUNT(*) FROM ") + copies.join(u", ");
+    Cancellation cancellation;
     std::thread stopper([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        session->interrupt();
+        cancellation.cancel();
     });
-    const QString stopped = errorOf([&] { session->query(endless, Params()); });
+    const QString stopped = errorOf([&] { session->query(endless, Params(), cancellation); });
     stopper.join();
     EXPECT_EQ(stopped, interruptedMessage());
     const QString one = QStringLiteral("SELECT 1 N FROM DUAL");
-    EXPECT_EQ(errorOf([&] { session->query(one, Params()); }), interruptedMessage());
-    session->resetInterrupt();
-    EXPECT_EQ(session->query(one, Params()).value(0, 0).toInt(), 1);
+    EXPECT_EQ(errorOf([&] { session->query(one, Params(), cancellation); }), interruptedMessage());
+    Cancellation another;
+    EXPECT_EQ(session->query(one, Params(), another).value(0, 0).toInt(), 1);
 }
 
 } // namespace dbaccess::sqlite::test

@@ -7,7 +7,6 @@
 #include "erpdb/EmbeddedErpDatabase.h"
 
 #include <QJsonArray>
-#include <QScopeGuard>
 
 namespace oracledouble {
 
@@ -46,13 +45,17 @@ void Statement::bind(int number, const BoundParameter& bound) {
 
 void Statement::cancel() {
     const std::lock_guard lock(m_cancelLock);
-    m_cancelled = true;
-    if (m_running)
-        m_connection.session().interrupt();
+    m_cancellation->cancel();
+}
+
+std::shared_ptr<dbaccess::Cancellation> Statement::currentCancellation() const {
+    const std::lock_guard lock(m_cancelLock);
+    return m_cancellation;
 }
 
 void Statement::refuseWhenCancelled() const {
-    if (m_cancelled)
+    const std::lock_guard lock(m_cancelLock);
+    if (m_cancellation->isCancelled())
         throw DriverFailure(oracleError(
             QStringLiteral("ORA-01013: o usuário solicitou o cancelamento da operação atual")));
 }
@@ -60,8 +63,7 @@ void Statement::refuseWhenCancelled() const {
 void Statement::execute(const QString& text) {
     {
         const std::lock_guard lock(m_cancelLock);
-        m_cancelled = false;
-        m_running = true;
+        m_cancellation = std::make_shared<dbaccess::Cancellation>();
     }
     try {
         run(text);
@@ -74,12 +76,6 @@ void Statement::execute(const QString& text) {
 }
 
 void Statement::run(const QString& text) {
-    // A cancel stops this statement only, as on the server.
-    const auto finished = qScopeGuard([this] {
-        const std::lock_guard lock(m_cancelLock);
-        m_running = false;
-        m_connection.session().resetInterrupt();
-    });
     m_cursor.reset();
     m_rowCount = -1;
     const NamedMarkers named = nameMarkers(text);
@@ -105,10 +101,11 @@ void Statement::run(const QString& text) {
         throw DriverFailure(
             oracleError(QStringLiteral("ORA-01008: nem todas as variáveis estão vinculadas")));
     dbaccess::DriverSession& session = m_connection.session();
+    const std::shared_ptr<dbaccess::Cancellation> cancellation = currentCancellation();
     if (returnsRows(text))
-        m_cursor.emplace(session.query(named.text, params), m_connection.charset());
+        m_cursor.emplace(session.query(named.text, params, *cancellation), m_connection.charset());
     else
-        m_rowCount = session.execute(named.text, params);
+        m_rowCount = session.execute(named.text, params, *cancellation);
 }
 
 } // namespace oracledouble

@@ -53,7 +53,8 @@ public:
     void execute(const QString& text);
     void bind(int number, const BoundParameter& bound);
     // Stops what the statement runs, from any thread, as Oracle stops it: the call that runs
-    // it, or the next fetch of its rows, fails with ORA-01013. Never throws.
+    // it, or the next fetch of its rows, fails with ORA-01013; other statements of the
+    // connection go on. Never throws.
     void cancel();
     // Throws DriverFailure (ORA-01013) once the statement is cancelled.
     void refuseWhenCancelled() const;
@@ -65,12 +66,14 @@ public:
 
 private:
     void run(const QString& text);
+    std::shared_ptr<dbaccess::Cancellation> currentCancellation() const;
 
     Connection& m_connection;
     std::map<int, BoundParameter> m_params;
-    std::mutex m_cancelLock;
-    bool m_running = false;
-    std::atomic<bool> m_cancelled = false;
+    // Each execution runs under a cancellation of its own, the one SQLCancel reaches.
+    mutable std::mutex m_cancelLock;
+    std::shared_ptr<dbaccess::Cancellation> m_cancellation =
+        std::make_shared<dbaccess::Cancellation>();
     std::optional<ResultCursor> m_cursor;
     SQLLEN m_rowCount = -1;
 };
