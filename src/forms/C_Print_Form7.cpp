@@ -5,10 +5,12 @@
 #include "MenuItems.h"
 #include "Messages.h"
 #include "SilentAbort.h"
+#include "Task.h"
 #include "ToolBarLook.h"
 #include "U_Preview7.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QScopeGuard>
 #include <QShowEvent>
@@ -31,7 +33,9 @@ TCF_Print_Form7::TCF_Print_Form7(QWidget* parent) : TCF_Global_Form7(parent) {
         this, [this] { FormCreate(this); }, Qt::QueuedConnection);
 }
 
-TCF_Print_Form7::~TCF_Print_Form7() = default;
+TCF_Print_Form7::~TCF_Print_Form7() {
+    abandonClick();
+}
 
 void TCF_Print_Form7::createButtons() {
     // The tool bar hands its picture size to its buttons; small pictures leave room for
@@ -120,11 +124,14 @@ void TCF_Print_Form7::Sair1Click(QObject* /*Sender*/) {
     B_Sair->click();
 }
 
-void TCF_Print_Form7::Preview(QObject* /*Sender*/, reportengine::Report& Report,
-                              dbaccess::DataSet& Data) {
-    auto* preview = new TCF_Preview7(this);
-    const auto release = qScopeGuard([preview] { preview->deleteLater(); });
-    preview->Execute(Report, Data);
+forms::Task TCF_Print_Form7::Preview(QObject* /*Sender*/, reportengine::Report& Report,
+                                     dbaccess::DataSet& Data) {
+    const QPointer<TCF_Preview7> preview = new TCF_Preview7(this);
+    const auto release = qScopeGuard([preview] {
+        if (preview)
+            preview->deleteLater();
+    });
+    co_await preview->Execute(Report, Data);
 }
 
 void TCF_Print_Form7::ExecutaVisualiza(QObject* Sender) {
@@ -144,7 +151,23 @@ void TCF_Print_Form7::runChildHandler(const forms::ClickHandler& handler, QObjec
     if (BotaoClicado)
         forms::abortSilently();
     BotaoClicado = true;
-    const auto release = qScopeGuard([this] { BotaoClicado = false; });
+    const auto release = qScopeGuard([this] {
+        if (!m_clickWork)
+            BotaoClicado = false;
+    });
     if (handler)
         handler(Sender);
+}
+
+void TCF_Print_Form7::keepClickUntilDone(forms::Task work) {
+    m_clickWork = std::make_unique<forms::Task>(std::move(work));
+    m_clickWork->whenDone([this](std::exception_ptr failure) {
+        BotaoClicado = false;
+        m_clickWork.reset();
+        forms::reportHandlerFailure(this, failure);
+    });
+}
+
+void TCF_Print_Form7::abandonClick() {
+    m_clickWork.reset();
 }

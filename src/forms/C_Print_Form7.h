@@ -3,12 +3,17 @@
 #include "C_Global_Form7.h"
 #include "SpeedButton.h"
 
+#include <memory>
+
 class QAction;
 class QMenu;
 class QPrintDialog;
 
 namespace dbaccess {
 class DataSet;
+}
+namespace forms {
+class Task;
 }
 namespace reportengine {
 class Report;
@@ -57,12 +62,20 @@ public:
     void Imprime1Click(QObject* Sender);
     void Sair1Click(QObject* Sender);
     // Shows Report over Data in a new preview window until the user closes it.
-    void Preview(QObject* Sender, reportengine::Report& Report, dbaccess::DataSet& Data);
+    forms::Task Preview(QObject* Sender, reportengine::Report& Report, dbaccess::DataSet& Data);
     void ExecutaVisualiza(QObject* Sender);
     void ExecutaImprime(QObject* Sender);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Called by a preview or print handler: the click lasts until `work` has ended, however it
+    // ends; until then the guard refuses the next click, and a failure of `work` is told as the
+    // handler's own would be.
+    void keepClickUntilDone(forms::Task work);
+    // Stops the work of the click under way and waits for it, without finishing it. A
+    // descendant whose work reads its own members calls it first in its destructor, before
+    // those members go.
+    void abandonClick();
 
 private:
     void createButtons();
@@ -70,4 +83,5 @@ private:
     void runChildHandler(const forms::ClickHandler& handler, QObject* Sender);
 
     bool m_created = false;
+    std::unique_ptr<forms::Task> m_clickWork;
 };

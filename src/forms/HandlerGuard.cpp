@@ -1,6 +1,7 @@
 #include "HandlerGuard.h"
 
 #include "Messages.h"
+#include "ModuleCode.h"
 #include "SilentAbort.h"
 #include "dbaccess/DbError.h"
 
@@ -59,7 +60,15 @@ std::exception_ptr captureHandlerFailure(QWidget* window, const std::function<vo
     return current.failure;
 }
 
+void reportHandlerFailure(QWidget* context, const std::exception_ptr& failure) {
+    if (!failure || captured(context, failure))
+        return;
+    if (const std::optional<QString> text = failureText(failure))
+        showError(context, *text);
+}
+
 void runGuarded(QWidget* context, const std::function<void()>& handler) {
+    const ModuleCodeScope running;
     // The handler may close and destroy its own window; the box then has no owner.
     const QPointer<QWidget> owner(context);
     std::exception_ptr failure;
@@ -69,10 +78,7 @@ void runGuarded(QWidget* context, const std::function<void()>& handler) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (captured(owner.data(), failure))
-        return;
-    if (const std::optional<QString> text = failureText(failure))
-        showError(owner.data(), *text);
+    reportHandlerFailure(owner.data(), failure);
 }
 
 } // namespace forms

@@ -14,6 +14,11 @@ namespace forms {
 // so no exception ever reaches Qt's event loop.
 void runGuarded(QWidget* context, const std::function<void()>& handler);
 
+// What runGuarded does with a handler's failure: a silent abort ends quietly, a failure that a
+// captureHandlerFailure of the window is waiting for goes there, any other is shown in the
+// error box over context (while context lives). For work that ends after its handler returned.
+void reportHandlerFailure(QWidget* context, const std::exception_ptr& failure);
+
 // Runs action; a guarded handler of window that fails meanwhile (a field's exit check run
 // by a focus change, say) hands its failure back here, the first one if several, instead
 // of ending in a box, so the action that set it off can stop as well.

@@ -98,6 +98,10 @@ int execModal(QDialog& dialog) {
     return dialog.exec();
 }
 
+ModalHook* activeModalHook() {
+    return modalHook;
+}
+
 MessageHook::MessageHook(Answerer answerer)
     : m_answerer(std::move(answerer)), m_outer(messageHook) {
     messageHook = this;

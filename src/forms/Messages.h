@@ -38,6 +38,10 @@ bool confirm(QWidget* parent, const QString& text);
 // Runs a dialog modally, as QDialog::exec does, and answers its result code.
 int execModal(QDialog& dialog);
 
+class ModalHook;
+// The innermost live ModalHook; null when dialogs are shown to the user.
+ModalHook* activeModalHook();
+
 // While alive, message boxes are not shown: each request is recorded and answered by the
 // hook's answerer (by default the first button: Ok, or Yes for a question), for a run with
 // nobody at the screen (a test, a report made without a desktop). Hooks nest; the innermost

@@ -2,6 +2,8 @@
 
 #include "HandlerGuard.h"
 #include "MenuItems.h"
+#include "ModalShow.h"
+#include "Task.h"
 #include "Messages.h"
 #include "PreviewKeys.h"
 #include "PreviewLook.h"
@@ -223,17 +225,19 @@ void TCF_Preview7::connectHandlers() {
     connect(Sair1, &QAction::triggered, this, handle(&TCF_Preview7::Sair1Click));
 }
 
-void TCF_Preview7::Execute(reportengine::Report& report, dbaccess::DataSet& data) {
+forms::Task TCF_Preview7::Execute(reportengine::Report& report, dbaccess::DataSet& data) {
     // Lives while the window is shown: closing it stops a generation still running, so the
     // report and its data go back to the caller untouched by the worker.
     reportengine::PreviewGeneration generation(ppViewer1);
     connect(&generation, &reportengine::PreviewGeneration::failed, this,
             [this](const QString& message) { forms::showError(this, message); });
+    // Pages nobody will read are not made: closing the window stops them.
+    connect(this, &QDialog::finished, &generation, &reportengine::PreviewGeneration::cancel);
     generation.start([&report, &data](const reportengine::PaginateOptions& options) {
         return reportengine::paginate(report, data, options);
     });
     setWindowState(windowState() | Qt::WindowMaximized);
-    forms::execModal(*this);
+    co_await forms::showModal(*this);
 }
 
 void TCF_Preview7::showEvent(QShowEvent* event) {

@@ -14,6 +14,9 @@ class TNumEdit;
 namespace dbaccess {
 class DataSet;
 }
+namespace forms {
+class Task;
+}
 
 namespace reportengine {
 class PageThumbnails;
@@ -29,9 +32,10 @@ class TCF_Preview7 : public QDialog {
 public:
     explicit TCF_Preview7(QWidget* owner);
 
-    // Shows the report's pages as they are made, until the window is closed. The report and
-    // its data are free again when this returns; the caller releases the window.
-    void Execute(reportengine::Report& report, dbaccess::DataSet& data);
+    // Shows the report's pages as they are made, modal to the whole program, until the window
+    // is closed. The report and its data are free again when the task ends; the caller
+    // releases the window.
+    forms::Task Execute(reportengine::Report& report, dbaccess::DataSet& data);
 
     QToolBar* ToolBar1;
     QToolButton* B_Sair;

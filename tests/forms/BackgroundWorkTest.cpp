@@ -1,10 +1,18 @@
+// Work done beside a window: the window's task waits for it without holding the event loop,
+// the user sees what it does once it lasts, may stop it, and meets no other window meanwhile.
+
 #include "forms/BackgroundWork.h"
+#include "forms/ProgressWindow.h"
 #include "forms/SilentAbort.h"
+#include "forms/Task.h"
 #include "support/GuiTestApplication.h"
 
 #include "dbaccess/DbError.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,12 +20,41 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
 using namespace std::chrono_literals;
 
 namespace {
+
+// A work that goes on until the test releases it or the stop comes, at most a minute.
+class HeldWork {
+public:
+    void operator()(const forms::ProgressText& say) {
+        say(QStringLiteral("Lendo a linha 7"));
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (!released && !stopped && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(2ms);
+        ended = true;
+    }
+    void stop() {
+        ++stops;
+        stopped = true;
+    }
+
+    std::atomic<bool> released = false;
+    std::atomic<bool> stopped = false;
+    std::atomic<bool> ended = false;
+    int stops = 0;
+};
+
+forms::Task waitFor(QWidget* window, HeldWork& work) {
+    forms::BackgroundWork reading(
+        window, QStringLiteral("Lendo"), [&work](const forms::ProgressText& say) { work(say); },
+        [&work] { work.stop(); });
+    co_await reading;
+}
 
 // A window with a field, waiting for work done beside it.
 class WaitingWindow : public ::testing::Test {
@@ -30,62 +67,150 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         field->setFocus();
     }
+    void TearDown() override { work.released = true; }
 
-    QDialog* progress() const { return window.findChild<QDialog*>(QStringLiteral("Progresso")); }
+    forms::ProgressWindow* progress() const {
+        return window.findChild<forms::ProgressWindow*>(QStringLiteral("Progresso"));
+    }
+    bool progressShown() const { return progress() && progress()->isVisible(); }
+    QPushButton* cancelButton() const { return progress()->cancelButton(); }
 
     QDialog window;
     QLineEdit* field = nullptr;
+    HeldWork work;
 };
 
-TEST_F(WaitingWindow, AQuickWorkShowsNothingAndItsFailureComesBack) {
+TEST_F(WaitingWindow, AQuickWorkShowsNothingAndItsResultOrFailureComesBack) {
     int answer = 0;
-    forms::runInBackground(
-        &window, QStringLiteral("Somando"), [&](const forms::ProgressText&) { answer = 42; },
-        [] {});
+    forms::runToEnd([&]() -> forms::Task {
+        forms::BackgroundWork adding(
+            &window, QStringLiteral("Somando"), [&](const forms::ProgressText&) { answer = 42; },
+            [] {});
+        co_await adding;
+    }());
     EXPECT_EQ(answer, 42);
     EXPECT_EQ(progress(), nullptr);
 
-    EXPECT_THROW(forms::runInBackground(
-                     &window, QStringLiteral("Lendo"),
-                     [](const forms::ProgressText&) { throw dbaccess::DbError("ORA-03113"); },
-                     [] {}),
+    EXPECT_THROW(forms::runToEnd([&]() -> forms::Task {
+                     forms::BackgroundWork reading(
+                         &window, QStringLiteral("Lendo"),
+                         [](const forms::ProgressText&) { throw dbaccess::DbError("ORA-03113"); },
+                         [] {});
+                     co_await reading;
+                 }()),
                  dbaccess::DbError);
 }
 
-// A long work says what it does and can be cancelled; meanwhile the window's field takes no
-// keys, so nothing the user does there meets the work.
-TEST_F(WaitingWindow, ALongWorkSaysWhatItDoesTakesNoInputAndCanBeCancelled) {
-    std::atomic<bool> stop = false;
-    int stops = 0;
-    QString said;
-    QTimer::singleShot(10, [&] { QTest::keyClicks(field, "abc"); });
-    QTimer::singleShot(20, [&] {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return progress() && progress()->isVisible(); }));
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            said = progress()->findChild<QLabel*>(QStringLiteral("L_Status"))->text();
-            return said == QStringLiteral("Lendo a linha 7");
-        }));
-        progress()->findChild<QPushButton*>(QStringLiteral("B_Cancela"))->click();
-    });
-    EXPECT_THROW(forms::runInBackground(
-                     &window, QStringLiteral("Lendo"),
-                     [&](const forms::ProgressText& say) {
-                         say(QStringLiteral("Lendo a linha 7"));
-                         while (!stop)
-                             std::this_thread::sleep_for(5ms);
-                     },
-                     [&] {
-                         ++stops;
-                         stop = true;
-                     }),
-                 forms::SilentAbort);
-    EXPECT_EQ(stops, 1);
-    EXPECT_EQ(said, QStringLiteral("Lendo a linha 7"));
-    EXPECT_EQ(field->text(), QString());
+// The task gives the event loop back while it waits: whoever started it goes on at once, and
+// other work of the program is done meanwhile.
+TEST_F(WaitingWindow, TheWaitHoldsNoEventLoop) {
+    forms::Task waiting = waitFor(&window, work);
+    EXPECT_FALSE(waiting.isDone());
+    bool otherWorkDone = false;
+    QTimer::singleShot(0, [&] { otherWorkDone = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return otherWorkDone; }, 10000));
+    EXPECT_FALSE(waiting.isDone());
+    work.released = true;
+    forms::runToEnd(std::move(waiting));
+    EXPECT_TRUE(work.ended);
+    EXPECT_EQ(work.stops, 0);
+}
+
+// A query of a few milliseconds shows nothing; a longer one says what it does, and the
+// pointer is busy until it ends.
+TEST_F(WaitingWindow, TheProgressShowsOnlyAfterItsDelayAndThePointerComesBack) {
+    QElapsedTimer clock;
+    clock.start();
+    forms::Task waiting = waitFor(&window, work);
+    ASSERT_NE(progress(), nullptr);
+    EXPECT_FALSE(progress()->isVisible());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    qint64 shownAfterMs = -1;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (progressShown() && shownAfterMs < 0)
+                shownAfterMs = clock.elapsed();
+            return shownAfterMs >= 0;
+        },
+        10000));
+    EXPECT_GE(shownAfterMs, forms::ProgressWindow::ShowDelayMs);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return progress()->doing()->text() == QStringLiteral("Lendo a linha 7"); }));
+    work.released = true;
+    forms::runToEnd(std::move(waiting));
     EXPECT_EQ(progress(), nullptr);
-    // The window takes keys again.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Cancelar asks the work to stop once; a second click does nothing more, and the task ends
+// quietly once the work has ended.
+TEST_F(WaitingWindow, CancelStopsTheWorkOnceAndEndsQuietly) {
+    forms::Task waiting = waitFor(&window, work);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progressShown(); }, 10000));
+    cancelButton()->click();
+    cancelButton()->click();
+    EXPECT_EQ(work.stops, 1);
+    EXPECT_FALSE(cancelButton()->isEnabled());
+    EXPECT_EQ(progress()->doing()->text(), QStringLiteral("Cancelando..."));
+    EXPECT_THROW(forms::runToEnd(std::move(waiting)), forms::SilentAbort);
+    EXPECT_TRUE(work.ended);
+    EXPECT_EQ(progress(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Esc and the progress window's close box are its Cancelar.
+TEST_F(WaitingWindow, EscAndTheCloseBoxCancel) {
+    const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> ways{
+        {"Esc", [](QDialog& shown) { QTest::keyClick(&shown, Qt::Key_Escape); }},
+        {"close box",
+         [](QDialog& shown) {
+             QCloseEvent close;
+             QApplication::sendEvent(&shown, &close);
+         }},
+    };
+    for (const auto& [way, cancel] : ways) {
+        SCOPED_TRACE(way);
+        HeldWork held;
+        forms::Task waiting = waitFor(&window, held);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return progressShown(); }, 10000));
+        cancel(*progress());
+        EXPECT_THROW(forms::runToEnd(std::move(waiting)), forms::SilentAbort);
+        EXPECT_EQ(held.stops, 1);
+    }
+}
+
+// While the work runs, nothing the user does reaches the program's windows but the progress.
+TEST_F(WaitingWindow, InputReachesOnlyTheProgressWindow) {
+    QDialog other;
+    auto* otherField = new QLineEdit(&other);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    forms::Task waiting = waitFor(&window, work);
+    QTest::keyClicks(field, "abc");
+    QTest::keyClicks(otherField, "abc");
+    EXPECT_EQ(field->text(), QString());
+    EXPECT_EQ(otherField->text(), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progressShown(); }, 10000));
+    QTest::mouseClick(cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(work.stops, 1);
+    EXPECT_THROW(forms::runToEnd(std::move(waiting)), forms::SilentAbort);
     QTest::keyClicks(field, "ok");
     EXPECT_EQ(field->text(), QStringLiteral("ok"));
+}
+
+// A task abandoned while its work runs (its window freed, the module closing) stops the work
+// and waits for it: nothing is left running on what the window owned.
+TEST_F(WaitingWindow, AnAbandonedTaskStopsItsWorkAndWaitsForIt) {
+    {
+        forms::Task waiting = waitFor(&window, work);
+        ASSERT_FALSE(waiting.isDone());
+    }
+    EXPECT_EQ(work.stops, 1);
+    EXPECT_TRUE(work.ended);
+    EXPECT_EQ(progress(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    testsupport::settle();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "PreviewReport.h"
 #include "controls/NumEdit.h"
 #include "forms/Messages.h"
+#include "forms/Task.h"
 #include "forms/U_Preview7.h"
 #include "reportengine/devices/PopplerTools.h"
 #include "reportengine/viewer/PageThumbnails.h"
@@ -53,13 +54,18 @@ protected:
     void preview(testing::PreviewReport& report, const std::function<void()>& user) {
         TCF_Preview7 window(nullptr);
         m_window = &window;
+        bool userActed = false;
         ModalHook hook([&](QDialog&) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
             waitForPages();
             user();
+            userActed = true;
         });
-        window.Execute(report.report, report.data());
+        runToEnd(window.Execute(report.report, report.data()));
         m_window = nullptr;
+        // The window was really shown modal, and the user saw it.
+        EXPECT_EQ(hook.dialogs(), std::vector<QString>{QStringLiteral("CF_Preview7")});
+        EXPECT_TRUE(userActed);
     }
 
     void preview(int pages, const std::function<void()>& user) {

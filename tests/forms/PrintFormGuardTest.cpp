@@ -1,7 +1,9 @@
+#include "PendingStep.h"
 #include "forms/C_Print_Form7.h"
 #include "forms/HandlerGuard.h"
 #include "forms/Messages.h"
 #include "forms/SilentAbort.h"
+#include "forms/Task.h"
 #include "support/GuiTestApplication.h"
 
 #include "dbaccess/DbError.h"
@@ -32,6 +34,8 @@ public:
         log << "run " + Sender->objectName().toStdString() + (BotaoClicado ? " busy" : "");
         if (run)
             run();
+        if (work)
+            keepClickUntilDone(work());
     }
 
     void edtFamiliaExit(QObject* /*Sender*/) {
@@ -42,6 +46,8 @@ public:
 
     QLineEdit* edtFamilia;
     std::function<void()> run;
+    // A run that waits (for a query read beside the window, an open preview) before it ends.
+    std::function<forms::Task()> work;
     std::function<void()> exitCheck;
     struct Log : std::vector<std::string> {
         Log& operator<<(const std::string& line) {
@@ -174,6 +180,38 @@ TEST_F(PrintFormGuard, AfterAFailingRunTheNextClickRunsAgain) {
             EXPECT_EQ(request.text, "ORA-00942: tabela ou visão não existe") << row.name;
         }
     }
+}
+
+// A run that waits keeps its click until it ends, however it ends: a click meanwhile is dropped,
+// and a failure after the wait is told as the handler's own would be.
+TEST_F(PrintFormGuard, ARunThatWaitsHoldsTheClickUntilItEnds) {
+    leaveField();
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failing" : "ending well");
+        forms::MessageHook hook;
+        testsupport::PendingStep* pending = nullptr;
+        form.work = [&]() -> forms::Task {
+            co_await testsupport::PendingStep(pending);
+            if (fails)
+                throw dbaccess::DbError("ORA-03113: fim de arquivo no canal de comunicação");
+        };
+        form.log.clear();
+        QTest::mouseClick(form.B_Visualiza, Qt::LeftButton);
+        EXPECT_TRUE(form.BotaoClicado);
+        QTest::mouseClick(form.B_Imprime, Qt::LeftButton);
+        form.Visualiza1->trigger();
+        EXPECT_EQ(form.log, Lines{"run B_Visualiza busy"});
+        pending->end();
+        testsupport::settle();
+        EXPECT_FALSE(form.BotaoClicado);
+        ASSERT_EQ(hook.requests().size(), fails ? 1u : 0u);
+        if (fails) {
+            EXPECT_EQ(hook.requests()[0].text, "ORA-03113: fim de arquivo no canal de comunicação");
+        }
+    }
+    form.work = nullptr;
+    QTest::mouseClick(form.B_Imprime, Qt::LeftButton);
+    EXPECT_EQ(form.log, (Lines{"run B_Visualiza busy", "run B_Imprime busy"}));
 }
 
 TEST_F(PrintFormGuard, CtrlF4ClosesTheWindow) {

@@ -1,6 +1,7 @@
 #include "PreviewReport.h"
 #include "forms/C_Print_Form7.h"
 #include "forms/Messages.h"
+#include "forms/Task.h"
 #include "forms/U_Preview7.h"
 #include "support/GuiTestApplication.h"
 
@@ -77,7 +78,7 @@ TEST(PrintForm, PreviewShowsTheReportAndReleasesTheWindow) {
         shown = dialog.metaObject()->className();
         dialog.close();
     });
-    form.Preview(form.B_Visualiza, report.report, report.data());
+    forms::runToEnd(form.Preview(form.B_Visualiza, report.report, report.data()));
     EXPECT_EQ(shown, "TCF_Preview7");
     testsupport::settle();
     EXPECT_EQ(form.findChild<TCF_Preview7*>(), nullptr);
