@@ -50,6 +50,14 @@ public:
         }
     }
 
+    // Clicks the button and waits for all the click does: the data read, the preview closed,
+    // the print gone out.
+    void click(forms::SpeedButton* button) {
+        button->click();
+        while (window->BotaoClicado)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+
     boundary::LoadedModule module;
     const forms::MessageHook messages;
     std::unique_ptr<TF_RMapeamentoExpedicaoQuartosV8> window;
@@ -150,7 +158,7 @@ Timing measurePreview(const RunCase& run) {
         timing.pages = viewer.pageCount();
     });
     clock.start();
-    opened.window->B_Visualiza->click();
+    opened.click(opened.window->B_Visualiza);
     timing.rows = opened.window->cds_Relatorio.recordCount();
     if (timing.pages == 0)
         throw std::runtime_error("the preview showed no page");
@@ -177,7 +185,7 @@ Timing measurePdf(const RunCase& run, const QString& pdf) {
     });
     answer.start(1);
     clock.start();
-    opened.window->B_Imprime->click();
+    opened.click(opened.window->B_Imprime);
     Timing timing;
     timing.first = timing.last = seconds(clock);
     timing.rows = opened.window->cds_Relatorio.recordCount();

@@ -16,11 +16,12 @@
 #include "data/SharedRoutines.h"
 #include "data/ShortDateFormat.h"
 #include "data/U_Global_Library.h"
-#include "dbaccess/Connection.h"
+#include "dbaccess/Cancellation.h"
 #include "forms/BackgroundWork.h"
 #include "forms/Messages.h"
 #include "forms/ReportPrinting.h"
 #include "forms/SilentAbort.h"
+#include "forms/Task.h"
 #include "reportengine/layout/Paginator.h"
 #include "reportengine/output/PrintDialog.h"
 #include "reportengine/viewer/OwnerThreadCall.h"
@@ -33,14 +34,20 @@
 
 void TF_RMapeamentoExpedicaoQuartosV8::B_VisualizaClick(QObject* Sender) {
     TCF_Print_Form7::B_VisualizaClick(Sender);
-    PrepararRelatorio();
-    if (Sender == B_Visualiza)
-        Preview(Sender, Relatorio.ppRelatorio, cds_Relatorio);
-    if (Sender == B_Imprime)
-        imprimir(Sender);
+    keepClickUntilDone(executarRelatorio(Sender));
 }
 
-void TF_RMapeamentoExpedicaoQuartosV8::PrepararRelatorio() {
+// The click lasts while the data is read, the preview is open or the print goes out; the window
+// waits without holding the program.
+forms::Task TF_RMapeamentoExpedicaoQuartosV8::executarRelatorio(QObject* Sender) {
+    co_await PrepararRelatorio();
+    if (Sender == B_Visualiza)
+        co_await Preview(Sender, Relatorio.ppRelatorio, cds_Relatorio);
+    if (Sender == B_Imprime)
+        co_await imprimir(Sender);
+}
+
+forms::Task TF_RMapeamentoExpedicaoQuartosV8::PrepararRelatorio() {
     lerReferenciaRastreabilidade();
     conferirDatasDeAbate();
     conferirSifEObservacao();
@@ -49,7 +56,7 @@ void TF_RMapeamentoExpedicaoQuartosV8::PrepararRelatorio() {
     if (CkB_ExibirLegenda->isChecked())
         AjustarColunasLegenda();
     vincularFiltros();
-    abrirDadosDoRelatorio();
+    co_await abrirDadosDoRelatorio();
     if (cds_Relatorio.isEmpty()) {
         forms::showInformation(
             this, QStringLiteral("Não foi encontrado dados para a impressão do relatório!"));
@@ -164,21 +171,22 @@ void TF_RMapeamentoExpedicaoQuartosV8::vincularFiltros() {
 }
 
 // A month of shipments takes a while: the query runs beside the window, which says so and
-// lets the user stop it. A stopped or failed query leaves no data open.
-void TF_RMapeamentoExpedicaoQuartosV8::abrirDadosDoRelatorio() {
+// lets the user stop it; the stop reaches this window's query alone. A stopped or failed query
+// leaves no data open.
+forms::Task TF_RMapeamentoExpedicaoQuartosV8::abrirDadosDoRelatorio() {
     for (dbaccess::DataSet* dados : std::initializer_list<dbaccess::DataSet*>{
              &Q_Relatorio, &Q_Legenda, &cds_Relatorio, &cdsLegenda})
         dados->close();
-    dbaccess::Connection& conexao = Q_Relatorio.connection();
-    conexao.resetInterrupt();
+    const auto parada = std::make_shared<dbaccess::Cancellation>();
+    Q_Relatorio.setCancellation(parada);
+    forms::BackgroundWork consulta(
+        this, QStringLiteral("Consultando os dados do relatório..."),
+        [this](const forms::ProgressText&) { cds_Relatorio.open(); },
+        [parada] { parada->cancel(); });
     try {
-        forms::runInBackground(
-            this, QStringLiteral("Consultando os dados do relatório..."),
-            [this](const forms::ProgressText&) { cds_Relatorio.open(); },
-            [&conexao] { conexao.interrupt(); });
+        co_await consulta;
     } catch (...) {
         cds_Relatorio.close();
-        conexao.resetInterrupt();
         throw;
     }
 }
@@ -196,11 +204,11 @@ void TF_RMapeamentoExpedicaoQuartosV8::lerDataEmissao() {
 
 // The pages are made beside the window, which says how far it has got and lets the user
 // stop; the band handlers still run here, where the panel and the connection live.
-void TF_RMapeamentoExpedicaoQuartosV8::imprimir(QObject* /*Sender*/) {
+forms::Task TF_RMapeamentoExpedicaoQuartosV8::imprimir(QObject* /*Sender*/) {
     forms::noticeWhenNoPrinter(this);
     std::atomic<bool> parar = false;
     reportengine::Document paginas;
-    forms::runInBackground(
+    forms::BackgroundWork geracao(
         this, QStringLiteral("Gerando as páginas do relatório..."),
         [&](const forms::ProgressText& diga) {
             reportengine::PaginateOptions options;
@@ -216,18 +224,20 @@ void TF_RMapeamentoExpedicaoQuartosV8::imprimir(QObject* /*Sender*/) {
             paginas = GerarPaginas(options);
         },
         [&parar] { parar = true; });
-    imprimirPaginas(paginas);
+    co_await geracao;
+    co_await imprimirPaginas(paginas);
 }
 
 // A month runs to thousands of pages: they go to the printer or the PDF file beside the
 // window, which says how many have gone and lets the user stop.
-void TF_RMapeamentoExpedicaoQuartosV8::imprimirPaginas(const reportengine::Document& paginas) {
+forms::Task
+TF_RMapeamentoExpedicaoQuartosV8::imprimirPaginas(const reportengine::Document& paginas) {
     QPrinter impressora(QPrinter::HighResolution);
     if (!reportengine::choosePrinter(this, impressora, paginas))
-        return;
+        co_return;
     std::atomic<bool> parar = false;
     reportengine::PrintOutcome saida;
-    forms::runInBackground(
+    forms::BackgroundWork impressao(
         this, QStringLiteral("Imprimindo o relatório..."),
         [&](const forms::ProgressText& diga) {
             saida = reportengine::printChosen(impressora, paginas, 1, [&](int feitas, int total) {
@@ -238,5 +248,6 @@ void TF_RMapeamentoExpedicaoQuartosV8::imprimirPaginas(const reportengine::Docum
             });
         },
         [&parar] { parar = true; });
+    co_await impressao;
     forms::tellPrintFailure(this, saida);
 }

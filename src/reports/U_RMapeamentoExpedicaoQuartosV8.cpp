@@ -37,6 +37,9 @@ TF_RMapeamentoExpedicaoQuartosV8::TF_RMapeamentoExpedicaoQuartosV8(QWidget* owne
 }
 
 TF_RMapeamentoExpedicaoQuartosV8::~TF_RMapeamentoExpedicaoQuartosV8() {
+    // A run still under way reads this window's queries and report: it is stopped, and its
+    // work waited for, while they are all still here.
+    abandonClick();
     // The field that has the focus loses it as the window's widgets go, after this part of
     // the window has gone: its exit check must not run then.
     for (QObject* filho : findChildren<QObject*>())

@@ -17,6 +17,9 @@ class TMemo;
 class TNumEdit;
 class TRadioGroup;
 
+namespace forms {
+class Task;
+}
 namespace reportengine {
 struct Document;
 struct PaginateOptions;
@@ -121,7 +124,7 @@ public:
     // data open and the emission-date setting read. Ends in a silent abort after telling the
     // user why it stops (inverted dates, no data, a cancel); what the user must change is
     // told in a warning (a SIF that is no number, an observation too long).
-    void PrepararRelatorio();
+    forms::Task PrepararRelatorio();
     // The pages of the prepared report, the band handlers run on this window's thread.
     reportengine::Document GerarPaginas(const reportengine::PaginateOptions& options);
 
@@ -149,10 +152,11 @@ private:
     void conferirSifEObservacao();
     void restaurarConsultas();
     void vincularFiltros();
-    void abrirDadosDoRelatorio();
+    forms::Task executarRelatorio(QObject* Sender);
+    forms::Task abrirDadosDoRelatorio();
     void lerDataEmissao();
-    void imprimir(QObject* Sender);
-    void imprimirPaginas(const reportengine::Document& paginas);
+    forms::Task imprimir(QObject* Sender);
+    forms::Task imprimirPaginas(const reportengine::Document& paginas);
     // The filter lookup on `sql`; the code picked goes into `field`, whose check then runs.
     using ExitCheck = void (TF_RMapeamentoExpedicaoQuartosV8::*)(QObject*);
     void pickCode(TNumEdit& field, const QString& sql, ExitCheck exitCheck);

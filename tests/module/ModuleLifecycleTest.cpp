@@ -197,8 +197,8 @@ TEST(ModuleApplication, TheHostsOwnIsUsedAndOutlivesTheModule) {
     EXPECT_EQ(QCoreApplication::instance(), &host);
 }
 
-// Each call makes a new window and remembers it; a modal one is freed once it closes, a
-// modeless one when the user closes it or, at the latest, when the module is unloaded.
+// Each call makes a new window and remembers it; a modal one is shown modal and freed once it
+// closes, a modeless one when the user closes it or, at the latest, when the module ends.
 TEST(ModuleReportEntry, EachCallMakesANewWindowAndModalOnesAreFreed) {
     using Window = TF_RMapeamentoExpedicaoQuartosV8;
     QPointer<Window> second;
@@ -222,6 +222,8 @@ TEST(ModuleReportEntry, EachCallMakesANewWindowAndModalOnesAreFreed) {
                           QStringLiteral("<Todas>"));
             });
             module.openReport(true);
+            EXPECT_EQ(hook.dialogs(),
+                      std::vector<QString>{QStringLiteral("F_RMapeamentoExpedicaoQuartosV8")});
         }
         EXPECT_TRUE(modal.isNull());
         EXPECT_TRUE(F_RMapeamentoExpedicaoQuartosV8.isNull());
@@ -229,11 +231,10 @@ TEST(ModuleReportEntry, EachCallMakesANewWindowAndModalOnesAreFreed) {
         first->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(first.isNull());
-        // Left open past LibExit, it goes with the module.
+        // Left open, it goes at LibExit, before the session it reads from.
         module.exit();
-        EXPECT_FALSE(second.isNull());
+        EXPECT_TRUE(second.isNull());
     }
-    EXPECT_TRUE(second.isNull());
 }
 
 // The connection drops before the report opens: the report entry ends with the server's

@@ -10,6 +10,7 @@
 #include "data/ConnectionFile.h"
 #include "forms/Messages.h"
 #include "forms/SilentAbort.h"
+#include "forms/Task.h"
 #include "module/core/LoadedModule.h"
 #include "module/core/SessionEntries.h"
 #include "reportengine/layout/Paginator.h"
@@ -85,7 +86,7 @@ Status run(const ReportRequest& request) {
     QCoreApplication::processEvents();
     fillPanel(window, request, messages);
     try {
-        window.PrepararRelatorio();
+        forms::runToEnd(window.PrepararRelatorio());
     } catch (const forms::SilentAbort&) {
         return stopStatus(messages);
     }

@@ -6,6 +6,8 @@
 #include "SessionModule.h"
 #include "data/ShortDateFormat.h"
 #include "erpdb/EmbeddedErpDatabase.h"
+#include "forms/ModuleCode.h"
+#include "forms/StatementWait.h"
 
 #include <QString>
 
@@ -19,27 +21,41 @@ LoadedModule::LoadedModule() {
     m_hostApplication.ensure();
     m_applicationObject = std::make_unique<ApplicationObject>();
     data::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
+    // A statement of the window that finds the session busy with a run's query waits painting.
+    forms::installStatementWait();
 }
 
 LoadedModule::~LoadedModule() = default;
 
 void LoadedModule::syncDatabase(const char* parametros) {
+    const forms::ModuleCodeScope running;
     // The host writes the text in the system's 8-bit encoding (its ANSI code page on the
     // plant's machines, the locale's encoding here), so passwords with accents arrive whole.
     connectSession(QString::fromLocal8Bit(parametros));
 }
 
 void LoadedModule::setEmpresa(double codigo_empresa) {
+    const forms::ModuleCodeScope running;
     setSessionCompany(codigo_empresa);
 }
 
 void LoadedModule::openReport(bool Modal) {
+    const forms::ModuleCodeScope running;
     openReportWindow(*m_applicationObject, Modal);
 }
 
+// Every run is stopped and its work waited for as its window goes, and only then go the lookups
+// and the session they all read. A host that ends the module from inside one of its modal
+// loops (a timer firing under a message of the module) has every window and dialog closed now
+// and the rest done as soon as the module's code has returned from them.
 void LoadedModule::exit() {
-    releaseLookupDialogs();
-    releaseSessionModule();
+    if (forms::moduleCodeRunning())
+        m_applicationObject->closeWindows();
+    forms::afterModuleCode([application = m_applicationObject.get()] {
+        application->releaseWindows();
+        releaseLookupDialogs();
+        releaseSessionModule();
+    });
 }
 
 } // namespace boundary

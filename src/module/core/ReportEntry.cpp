@@ -12,6 +12,7 @@ void openReportWindow(ApplicationObject& owner, bool Modal) {
     F_RMapeamentoExpedicaoQuartosV8 = window.get();
     if (Modal) {
         // Freed when this returns, shown or refused; the reference clears with it.
+        owner.trackWindow(window.get());
         window->Exibir(true);
         return;
     }

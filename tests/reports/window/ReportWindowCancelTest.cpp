@@ -1,172 +1,265 @@
-// A month of shipments takes a while: the user sees what the run is doing and may stop it,
-// while the query runs and while the pages are made, and the window is ready again after.
+// The run beside the window: the user sees what it is doing once it lasts, may stop it while
+// the query runs, while the pages are made and while they print, and the window is ready again
+// after. The report's query is held inside the database by a gate, and the page making at its
+// first band event, so each stop is made while that work is surely under way.
 
+#include "GatedPlant.h"
+#include "HeldBandEvents.h"
 #include "ReportWindowFixture.h"
 
+#include "controls/DateEdit.h"
 #include "erpdb/demo/DemoPlant.h"
+#include "forms/ProgressWindow.h"
 #include "forms/U_Preview7.h"
 #include "reportengine/viewer/PageViewer.h"
+#include "reportengine/viewer/PreviewGeneration.h"
 #include "support/PrintDialogAnswer.h"
 
-#include "controls/DateEdit.h"
-
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A plant whose month of shipments takes seconds to read, built once per test program.
-class MonthPlant {
-public:
-    static const MonthPlant& shared() {
-        static const MonthPlant plant;
-        return plant;
-    }
-    static QDate lastDay() { return QDate(2026, 2, 28); }
+const QString consultando = u"Consultando os dados do relatório..."_s;
 
-    QString connectionText() const {
-        return u"SERVER NAME=%1\r\nUSER NAME=R14DEMO\r\nPASSWORD=login-mensal-1\r\n"
-               "DEFAULT COMPANY=1\r\nROLE PASSWORD=funcao-mensal-2\r\n"_s.arg(path());
-    }
+forms::ProgressWindow* progressOf(const QWidget* window) {
+    return window->findChild<forms::ProgressWindow*>(u"Progresso"_s);
+}
 
-private:
-    MonthPlant() {
-        erpdb::installEmbeddedErpDatabase();
-        erpdb::DemoOptions options;
-        options.path = path();
-        options.days = 28;
-        options.headPerDay = 1000;
-        options.firstDay = QDate(2026, 2, 1);
-        options.password = u"login-mensal-1"_s;
-        options.rolePassword = u"funcao-mensal-2"_s;
-        erpdb::generateDemoPlant(options);
-    }
-    QString path() const { return m_dir.filePath(u"mes.db"_s); }
+bool shownProgress(const QWidget* window) {
+    return progressOf(window) && progressOf(window)->isVisible();
+}
 
-    QTemporaryDir m_dir;
-};
-
+// The report window on a plant whose report query waits at a gate.
 class ReportCancelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        opened = std::make_unique<ReportWindowOn>(MonthPlant::shared().connectionText());
+        opened = std::make_unique<ReportWindowOn>(plant.connectionText(),
+                                                  [this] { gate = StatementGate::install(); });
         opened->show();
         w = opened->window.get();
-        // Every quarter of the month.
-        w->cbFiltrarDataAbate->setChecked(false);
+        // The first days of March hold every quarter of the plant.
+        w->cxDateEditDataAbate->setDate(QDate(2026, 3, 1));
+        w->cxDateEditDataAbateFinal->setDate(QDate(2026, 3, 3));
         w->cbFiltrarDataCarregamento->setChecked(false);
     }
-
-    QDialog* progress() const { return w->findChild<QDialog*>(u"Progresso"_s); }
-
-    // Clicks Cancelar in the progress window once it says `doing`, looking now and then
-    // without holding up the run.
-    void cancelWhenItSays(const QString& doing) {
-        QObject::connect(&watcher, &QTimer::timeout, [this, doing] {
-            QDialog* shown = progress();
-            if (!shown || !shown->isVisible() ||
-                !shown->findChild<QLabel*>(u"L_Status"_s)->text().startsWith(doing))
-                return;
-            watcher.stop();
-            shown->findChild<QPushButton*>(u"B_Cancela"_s)->click();
-        });
-        watcher.start(20);
+    void TearDown() override {
+        gate->open();
+        opened.reset();
     }
 
-    // After a stop the window is as ready as before: a narrow run previews at once.
+    forms::ProgressWindow* progress() const { return progressOf(w); }
+    bool runEnded() const {
+        return QTest::qWaitFor([this] { return !w->BotaoClicado; }, 60000);
+    }
+    // The statement stopped inside the database, which looks at the gate no more, and no data
+    // is left half-read.
+    void expectTheQueryStopped() const {
+        const int looks = gate->looks();
+        QTest::qWait(100);
+        EXPECT_EQ(gate->looks(), looks) << "the query still runs in the database";
+        EXPECT_FALSE(w->cds_Relatorio.isActive());
+    }
+
+    // After a stop the window is as ready as before: the next run previews the report.
     void expectReadyForTheNextClick() {
         EXPECT_FALSE(w->BotaoClicado);
-        EXPECT_FALSE(w->cds_Relatorio.isActive());
         EXPECT_EQ(progress(), nullptr);
-        w->cbFiltrarDataAbate->setChecked(true);
-        w->cxDateEditDataAbate->setDate(MonthPlant::lastDay());
-        w->cxDateEditDataAbateFinal->setDate(MonthPlant::lastDay());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        gate->open();
         const forms::ModalHook hook([](QDialog&) {});
-        w->B_Visualiza->click();
-        testsupport::settle();
+        clickAndWait(*w, w->B_Visualiza);
         EXPECT_EQ(hook.dialogs(), std::vector<QString>{u"CF_Preview7"_s});
         EXPECT_GT(w->cds_Relatorio.recordCount(), 0);
     }
 
     forms::MessageHook messages;
-    QTimer watcher;
+    GatedPlant plant;
+    std::shared_ptr<StatementGate> gate;
     std::unique_ptr<ReportWindowOn> opened;
     TF_RMapeamentoExpedicaoQuartosV8* w = nullptr;
 };
 
-TEST_F(ReportCancelTest, CancellingTheQueryStopsItAndSaysNothing) {
-    cancelWhenItSays(u"Consultando os dados do relatório"_s);
+// Cancelar stops the query inside the database: the gate never opens, so only the driver's own
+// stop ends the statement. Until then the click holds nothing: the window is painted, the
+// pointer busy, and the progress says what it waits for once the query has lasted a moment.
+TEST_F(ReportCancelTest, CancelarStopsTheReportQueryInTheDatabase) {
+    gate->close();
     const forms::ModalHook hook([](QDialog&) {});
+    QElapsedTimer clock;
+    clock.start();
     w->B_Visualiza->click();
-    testsupport::settle();
+    EXPECT_TRUE(w->BotaoClicado);
+    ASSERT_NE(progress(), nullptr);
+    EXPECT_FALSE(progress()->isVisible());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return gate->reached(); }, 60000));
+    qint64 shownAfterMs = -1;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (shownProgress(w) && shownAfterMs < 0)
+                shownAfterMs = clock.elapsed();
+            return shownAfterMs >= 0;
+        },
+        60000));
+    EXPECT_GE(shownAfterMs, forms::ProgressWindow::ShowDelayMs);
+    EXPECT_EQ(progress()->doing()->text(), consultando);
+
+    progress()->cancelButton()->click();
+    ASSERT_TRUE(runEnded());
+    expectTheQueryStopped();
     EXPECT_TRUE(hook.dialogs().empty());
     EXPECT_TRUE(messages.requests().empty());
-    EXPECT_FALSE(watcher.isActive());
     expectReadyForTheNextClick();
 }
 
-TEST_F(ReportCancelTest, CancellingThePagesOfAPrintNeverAsksForThePrinter) {
-    cancelWhenItSays(u"Gerando as páginas do relatório"_s);
+// Esc and the progress window's close box are its Cancelar.
+TEST_F(ReportCancelTest, EscAndTheCloseBoxOfTheProgressStopTheQuery) {
+    const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> ways{
+        {"Esc", [](QDialog& shown) { QTest::keyClick(&shown, Qt::Key_Escape); }},
+        {"close box",
+         [](QDialog& shown) {
+             QCloseEvent close;
+             QApplication::sendEvent(&shown, &close);
+         }},
+    };
+    for (const auto& [way, cancel] : ways) {
+        SCOPED_TRACE(way);
+        gate->close();
+        w->B_Visualiza->click();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return gate->reached() && shownProgress(w); }, 60000));
+        cancel(*progress());
+        ASSERT_TRUE(runEnded());
+        expectTheQueryStopped();
+        EXPECT_TRUE(messages.requests().empty());
+    }
+    expectReadyForTheNextClick();
+}
+
+// The pages for the printer wait at their first band event; Cancelar stops them there and the
+// printer is never asked for.
+TEST_F(ReportCancelTest, CancelarStopsThePageMakingOfAPrint) {
+    HeldBandEvents held(w);
     bool printerAsked = false;
-    QTimer printer;
-    QObject::connect(&printer, &QTimer::timeout, [&] {
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
         if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
             printerAsked = true;
             dialog->reject();
         }
+        if (held.holding() && shownProgress(w) &&
+            progress()->doing()->text().startsWith(u"Gerando as páginas do relatório"_s)) {
+            progress()->cancelButton()->click();
+            held.release();
+        }
     });
-    printer.start(50);
+    user.start(20);
     w->B_Imprime->click();
-    printer.stop();
-    testsupport::settle();
-    EXPECT_FALSE(watcher.isActive());
-    EXPECT_FALSE(printerAsked);
-    ASSERT_EQ(messages.requests().size(), 1u);
-    EXPECT_EQ(messages.requests()[0].text, semImpressora);
-    w->cds_Relatorio.close();
+    ASSERT_TRUE(runEnded());
+    EXPECT_FALSE(printerAsked) << "the pages went on to the printer";
+    EXPECT_EQ(messages.requests().size(), 1u) << "only the notice that there is no printer";
     expectReadyForTheNextClick();
 }
 
-// A month goes to the PDF file page by page beside the window; stopping it leaves no file.
-TEST_F(ReportCancelTest, CancellingThePrintOfAMonthLeavesNoFile) {
-    const QTemporaryDir folder;
-    const QString pdf = folder.filePath(u"mes.pdf"_s);
-    cancelWhenItSays(u"Imprimindo o relatório: página"_s);
-    const testsupport::PrintDialogAnswer answer(pdf);
-    w->B_Imprime->click();
-    testsupport::settle();
-    EXPECT_TRUE(answer.answered());
-    EXPECT_FALSE(watcher.isActive());
-    // Only the notice that there is no printer: a stop is no failure.
-    EXPECT_EQ(messages.requests().size(), 1u);
-    EXPECT_TRUE(QDir(folder.path()).isEmpty());
-    w->cds_Relatorio.close();
-    expectReadyForTheNextClick();
-}
-
-// The first page is on screen while the rest are still being made; closing the preview then
-// stops them.
-TEST_F(ReportCancelTest, ThePreviewShowsTheFirstPageEarlyAndClosingItStopsThePages) {
-    bool firstPageWhileGenerating = false;
+// Closing the preview stops the pages still being made.
+TEST_F(ReportCancelTest, ClosingThePreviewStopsThePageMaking) {
+    std::optional<bool> stopped;
     const forms::ModalHook hook([&](QDialog& shown) {
         auto& preview = static_cast<TCF_Preview7&>(shown);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return preview.ppViewer1->pageCount() > 0; }, 60000));
-        firstPageWhileGenerating = preview.ppViewer1->isGenerating();
-        preview.B_Sair->click();
+        auto* making = preview.ppViewer1->findChild<reportengine::PreviewGeneration*>();
+        ASSERT_NE(making, nullptr);
+        QObject::connect(making, &reportengine::PreviewGeneration::finished,
+                         [&](bool cancelled) { stopped = cancelled; });
+        HeldBandEvents held(making);
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (!held.holding())
+                return;
+            user.stop();
+            preview.B_Sair->click();
+            held.release();
+        });
+        user.start(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stopped.has_value(); }, 60000));
     });
     w->B_Visualiza->click();
-    testsupport::settle();
-    EXPECT_TRUE(firstPageWhileGenerating);
+    ASSERT_TRUE(runEnded());
+    EXPECT_EQ(stopped, std::optional<bool>(true)) << "the pages were all made after the close";
+    EXPECT_EQ(hook.dialogs(), std::vector<QString>{u"CF_Preview7"_s});
     EXPECT_TRUE(messages.requests().empty());
-    w->cds_Relatorio.close();
     expectReadyForTheNextClick();
+}
+
+// A day of a plant of 1,500 head: pages enough that its print is under way when Cancelar comes.
+class DayPlant {
+public:
+    static const DayPlant& shared() {
+        static const DayPlant plant;
+        return plant;
+    }
+
+    QString connectionText() const {
+        return u"SERVER NAME=%1\r\nUSER NAME=R14DEMO\r\nPASSWORD=login-do-dia-1\r\n"
+               "DEFAULT COMPANY=1\r\nROLE PASSWORD=funcao-do-dia-2\r\n"_s.arg(path());
+    }
+
+private:
+    DayPlant() {
+        erpdb::installEmbeddedErpDatabase();
+        erpdb::DemoOptions options;
+        options.path = path();
+        options.days = 1;
+        options.headPerDay = 1500;
+        options.firstDay = QDate(2026, 2, 2);
+        options.password = u"login-do-dia-1"_s;
+        options.rolePassword = u"funcao-do-dia-2"_s;
+        erpdb::generateDemoPlant(options);
+    }
+    QString path() const { return m_dir.filePath(u"dia.db"_s); }
+
+    QTemporaryDir m_dir;
+};
+
+// The pages go to the PDF file beside the window; Cancelar stops them and leaves no file.
+TEST(ReportPrintCancel, CancelarStopsThePrintAndLeavesNoFile) {
+    const forms::MessageHook messages;
+    ReportWindowOn opened(DayPlant::shared().connectionText());
+    opened.show();
+    TF_RMapeamentoExpedicaoQuartosV8& w = *opened.window;
+    w.cbFiltrarDataAbate->setChecked(false);
+    w.cbFiltrarDataCarregamento->setChecked(false);
+    const QTemporaryDir folder;
+    const testsupport::PrintDialogAnswer answer(folder.filePath(u"dia.pdf"_s));
+    QString cancelledAt;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        const forms::ProgressWindow* shown = progressOf(&w);
+        if (!shown || !shown->doing()->text().startsWith(u"Imprimindo o relatório: página"_s))
+            return;
+        watcher.stop();
+        cancelledAt = shown->doing()->text();
+        shown->cancelButton()->click();
+    });
+    watcher.start(1);
+    w.B_Imprime->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.BotaoClicado; }, 120000));
+    EXPECT_TRUE(answer.answered());
+    EXPECT_FALSE(cancelledAt.isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    // Only the notice that there is no printer: a stop is no failure.
+    EXPECT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(progressOf(&w), nullptr);
 }
 
 } // namespace

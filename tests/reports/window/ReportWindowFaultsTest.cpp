@@ -78,8 +78,7 @@ protected:
         });
         if (!answer)
             printer.start(20);
-        button->click();
-        testsupport::settle();
+        clickAndWait(*w, button);
         activateAgain(w);
         result.printerAsked = result.printerAsked || (answer && answer->answered());
         result.dialogs = hook.dialogs();

@@ -8,6 +8,7 @@
 #include "controls/NumEdit.h"
 #include "erpdb/EmbeddedErpDatabase.h"
 #include "forms/Messages.h"
+#include "forms/StatementWait.h"
 #include "lookup/C_PesquisaGlobal7.h"
 #include "lookup/C_PesquisaGlobal7Report.h"
 #include "reports/U_RMapeamentoExpedicaoQuartosV8.h"
@@ -26,6 +27,15 @@ inline const QString semImpressora = QStringLiteral(
     "arquivo PDF. Escolha o arquivo na janela de impressão, ou instale uma impressora e imprima "
     "de novo.");
 
+// Clicks a tool-bar button of the report window and waits, a minute at most, for all the click
+// does: the data read beside the window, the preview closed, the print gone out.
+inline void clickAndWait(TF_RMapeamentoExpedicaoQuartosV8& window, forms::SpeedButton* button) {
+    button->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.BotaoClicado; }, 60000))
+        << "the click's work never ended";
+    testsupport::settle();
+}
+
 // A window made active again after a dialog over it closed, as the desktop makes it.
 inline void activateAgain(QWidget* window) {
     window->activateWindow();
@@ -42,6 +52,8 @@ public:
     explicit ReportWindowOn(const QString& connectionText,
                             const std::function<void()>& beforeTheSession = {})
         : m_session(prepared(connectionText, beforeTheSession)) {
+        // As the module does: the window's own statements wait painting for a run's query.
+        forms::installStatementWait();
         F_PesquisaGlobal7 = new TF_PesquisaGlobal7(m_session.connection());
         F_PesquisaGlobal7Report = new TF_PesquisaGlobal7Report(m_session.connection());
         window = std::make_unique<TF_RMapeamentoExpedicaoQuartosV8>();

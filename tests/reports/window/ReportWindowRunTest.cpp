@@ -48,8 +48,7 @@ RunResult click(forms::SpeedButton* button) {
         }
     });
     printer.start(20);
-    button->click();
-    testsupport::settle();
+    clickAndWait(*static_cast<TF_RMapeamentoExpedicaoQuartosV8*>(button->window()), button);
     activateAgain(button->window());
     result.dialogs = hook.dialogs();
     return result;

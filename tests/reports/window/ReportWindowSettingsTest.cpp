@@ -27,8 +27,7 @@ protected:
         w.cxDateEditDataAbateFinal->setDate(QDate(2026, 3, 3));
         w.cbFiltrarDataCarregamento->setChecked(false);
         const forms::ModalHook hook([](QDialog&) {});
-        w.B_Visualiza->click();
-        testsupport::settle();
+        clickAndWait(w, w.B_Visualiza);
         previewed = hook.dialogs().size();
         pesoFinal = w.Q_Relatorio.paramByName(u"PESO_FINAL_EXPEDICAO"_s).value();
         dataEmissao = w.ImprimiDataEmissao;
