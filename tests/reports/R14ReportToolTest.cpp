@@ -255,4 +255,29 @@ TEST_F(R14ReportTool, AConnectionFileThatIsNotAFileIsRefused) {
     EXPECT_TRUE(written().isEmpty());
 }
 
+// Any name the file system takes is written: the temporary file beside it has a short name
+// of its own.
+TEST_F(R14ReportTool, WritesUnderAnyNameTheFileSystemTakes) {
+    const struct {
+        const char* name;
+        QString format;
+        QString out;
+        QString written;
+    } cases[] = {
+        {"a PDF of 250 letters", u"pdf"_s, QString(246, u'm') + u".pdf"_s,
+         QString(246, u'm') + u".pdf"_s},
+        {"a page image of 255 bytes, most of two bytes each", u"png"_s,
+         QString(124, u'ç') + u"a.png"_s, QString(124, u'ç') + u"a-1.png"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GE(QFile::encodeName(c.written).size(), 250);
+        ASSERT_LE(QFile::encodeName(c.written).size(), 255);
+        const ToolRun run = r14Report(
+            everyQuarter() + QStringList{u"--out"_s, path(c.out), u"--format"_s, c.format});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(QFileInfo(path(c.written)).isFile()) << written().join(u' ').toStdString();
+    }
+}
+
 } // namespace

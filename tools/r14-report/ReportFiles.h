@@ -11,7 +11,8 @@ struct Document;
 
 // The report written where r14-report was asked to, whole or not at all: each file is written
 // beside its final name and put in place once complete, so a failure leaves no partial file
-// and an earlier file of that name untouched. Failures throw std::runtime_error.
+// and an earlier file of that name untouched; a replaced file keeps its permissions.
+// Failures throw std::runtime_error.
 
 // One PDF, fonts embedded.
 void writePdf(const reportengine::Document& document, const QString& path);
