@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +45,8 @@ protected:
         // A machine without a locale of its own: the plant's Brazilian Portuguese.
         environment.insert(u"LC_ALL"_s, u"C"_s);
         process.setProcessEnvironment(environment);
+        // A database named by a relative path is the one in the run's folder.
+        process.setWorkingDirectory(dir.path());
         process.start(QStringLiteral(R14_BIN_DIR "/r14-report"),
                       QStringList{u"--connection"_s, connection} + arguments);
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
@@ -64,9 +67,24 @@ protected:
         return files;
     }
 
+    // The connection file naming `serverName`, with a login password that the session
+    // refuses when `loginRefused`.
+    void writeConnection(const QString& serverName, bool loginRefused = false) const {
+        QFile file(connection);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // The first PASSWORD line is the one read.
+        file.write((loginRefused ? u"PASSWORD=errada\r\n"_s : QString()).toUtf8() +
+                   handMadePlant().connectionText(serverName).toUtf8());
+    }
+
     QTemporaryDir dir;
     QString connection;
 };
+
+QByteArray contents(const QString& file) {
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
 
 QString pdfText(const QString& pdf) {
     QProcess pdftotext;
@@ -253,6 +271,74 @@ TEST_F(R14ReportTool, AConnectionFileThatIsNotAFileIsRefused) {
                         .contains(u"não foi possível ler o arquivo de conexão"_s));
     }
     EXPECT_TRUE(written().isEmpty());
+}
+
+// The run reads the plant's database and the connection file; an output that is either, by
+// whatever name, is refused before the login is tried and the file keeps every byte.
+TEST_F(R14ReportTool, NeverWritesOverTheDatabaseOrTheConnectionFile) {
+    const QString database = path(u"planta.db"_s);
+    ASSERT_TRUE(QFile::copy(handMadePlant().path(), database));
+    ASSERT_TRUE(QDir().mkdir(path(u"sub"_s)));
+    const auto hardLink = [](const QString& target, const QString& link) {
+        return ::link(QFile::encodeName(target).constData(), QFile::encodeName(link).constData());
+    };
+    ASSERT_EQ(hardLink(database, path(u"copia.pdf"_s)), 0);
+    ASSERT_TRUE(QFile::link(database, path(u"atalho.pdf"_s)));
+    ASSERT_TRUE(QFile::link(connection, path(u"atalho-conexao.txt"_s)));
+    ASSERT_EQ(hardLink(database, path(u"mapa-2.png"_s)), 0);
+    ASSERT_TRUE(QFile::link(connection, path(u"outro-1.png"_s)));
+    const QByteArray databaseBytes = contents(database);
+    const QString theDatabase = u"é o banco de dados em uso"_s;
+    const QString theConnection = u"é o arquivo de conexão"_s;
+
+    const struct {
+        const char* name;
+        QString serverName;
+        bool loginRefused;
+        QString out;
+        QString format;
+        QString refused; // the name the message gives
+        QString why;
+    } cases[] = {
+        {"the database", database, false, database, u"pdf"_s, database, theDatabase},
+        {"the database named sqlite: relative to the run's folder", u"sqlite:planta.db"_s, false,
+         database, u"pdf"_s, database, theDatabase},
+        {"the database through ..", database, false, path(u"sub/../planta.db"_s), u"dump"_s,
+         path(u"sub/../planta.db"_s), theDatabase},
+        {"a hard link to the database", database, false, path(u"copia.pdf"_s), u"pdf"_s,
+         path(u"copia.pdf"_s), theDatabase},
+        {"a symbolic link to the database", database, false, path(u"atalho.pdf"_s), u"pdf"_s,
+         path(u"atalho.pdf"_s), theDatabase},
+        {"the connection file", database, false, connection, u"csv"_s, connection, theConnection},
+        {"a symbolic link to the connection file", database, false, path(u"atalho-conexao.txt"_s),
+         u"dump"_s, path(u"atalho-conexao.txt"_s), theConnection},
+        {"a page image that is the database", database, false, path(u"mapa.png"_s), u"png"_s,
+         path(u"mapa-2.png"_s), theDatabase},
+        {"a page image that is the connection file", database, false, path(u"outro.png"_s),
+         u"png"_s, path(u"outro-1.png"_s), theConnection},
+        {"the database, told before the login", database, true, database, u"pdf"_s, database,
+         theDatabase},
+        {"a page image that is the connection file, told before the login", database, true,
+         path(u"outro.png"_s), u"png"_s, path(u"outro-1.png"_s), theConnection},
+    };
+    const auto everything = [this] {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList folder = everything();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeConnection(c.serverName, c.loginRefused);
+        const QByteArray connectionBytes = contents(connection);
+        const ToolRun run =
+            r14Report(everyQuarter() + QStringList{u"--out"_s, c.out, u"--format"_s, c.format});
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(u"\"%1\" não pode ser a saída: %2"_s.arg(c.refused, c.why)))
+            << run.err.toStdString();
+        EXPECT_TRUE(contents(database) == databaseBytes) << "the database was written over";
+        EXPECT_TRUE(contents(connection) == connectionBytes) << "the connection was written over";
+        EXPECT_EQ(everything(), folder) << "nothing written beside them";
+    }
 }
 
 // Any name the file system takes is written: the temporary file beside it has a short name
