@@ -341,6 +341,59 @@ TEST_F(R14ReportTool, NeverWritesOverTheDatabaseOrTheConnectionFile) {
     }
 }
 
+// Page images of an earlier run of the same name that this run does not write again are
+// taken away once its own pages are in place; nothing else is, and a run that fails to write
+// its pages leaves them all.
+TEST_F(R14ReportTool, PageImagesOfAnEarlierRunDoNotOutliveIt) {
+    const auto writeFile = [this](const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const QStringList earlierPages{u"mapa-2.png"_s, u"mapa-3.png"_s, u"mapa-12.png"_s};
+    for (const QString& page : earlierPages)
+        ASSERT_TRUE(writeFile(page, "página de ontem"));
+    const QStringList notPages{u"mapa-0.png"_s,   u"mapa-07.png"_s,       u"mapa-12.jpg"_s,
+                               u"mapa-12"_s,      u"mapa-12.png.bak"_s,   u"mapa-x.png"_s,
+                               u"outro-12.png"_s, u"Mapa-12.png"_s,       u"mapa-12.PNG"_s,
+                               u"mapa-1-2.png"_s, u"alvo-de-atalho.txt"_s};
+    for (const QString& name : notPages)
+        ASSERT_TRUE(writeFile(name, "outra coisa"));
+    ASSERT_TRUE(QDir().mkdir(path(u"mapa-13.png"_s)));
+    ASSERT_TRUE(QFile::link(path(u"alvo-de-atalho.txt"_s), path(u"mapa-14.png"_s)));
+    const QStringList pngOut{u"--out"_s, path(u"mapa.png"_s), u"--format"_s, u"png"_s};
+
+    // A folder where the first page goes stops the run while it writes its pages.
+    ASSERT_TRUE(QDir().mkdir(path(u"mapa-1.png"_s)));
+    const ToolRun failed = r14Report(everyQuarter() + pngOut);
+    ASSERT_EQ(failed.status, 1) << failed.err.toStdString();
+    EXPECT_TRUE(failed.err.contains(u"é uma pasta"_s)) << failed.err.toStdString();
+    for (const QString& page : earlierPages)
+        EXPECT_EQ(contents(path(page)), QByteArray("página de ontem")) << page.toStdString();
+
+    // The earlier first page was kept to its owner; the new one replacing it stays so.
+    ASSERT_TRUE(QDir().rmdir(path(u"mapa-1.png"_s)));
+    ASSERT_TRUE(writeFile(u"mapa-1.png"_s, "página de ontem"));
+    ASSERT_EQ(chmod(QFile::encodeName(path(u"mapa-1.png"_s)).constData(), 0600), 0);
+    const ToolRun run = r14Report(everyQuarter() + pngOut);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    int pages = 0;
+    while (QFileInfo::exists(path(u"mapa-%1.png"_s.arg(pages + 1))))
+        ++pages;
+    ASSERT_GE(pages, 1);
+    ASSERT_LT(pages, 12);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_EQ(QImage(path(u"mapa-%1.png"_s.arg(page))).size(), QSize(1241, 1754)) << page;
+    for (int page = pages + 1; page <= 12; ++page)
+        EXPECT_FALSE(QFileInfo::exists(path(u"mapa-%1.png"_s.arg(page)))) << page;
+    struct stat firstPage {};
+    ASSERT_EQ(stat(QFile::encodeName(path(u"mapa-1.png"_s)).constData(), &firstPage), 0);
+    EXPECT_EQ(QString::number(firstPage.st_mode & 0777, 8), u"600"_s);
+    for (const QString& name : notPages)
+        EXPECT_EQ(contents(path(name)), QByteArray("outra coisa")) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(path(u"mapa-13.png"_s)).isDir());
+    EXPECT_TRUE(QFileInfo(path(u"mapa-14.png"_s)).isSymLink());
+}
+
 // Any name the file system takes is written: the temporary file beside it has a short name
 // of its own.
 TEST_F(R14ReportTool, WritesUnderAnyNameTheFileSystemTakes) {

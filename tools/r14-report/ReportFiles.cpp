@@ -68,6 +68,23 @@ void writeText(const QString& path, const QByteArray& bytes, const InputFiles& i
     file.putInPlace();
 }
 
+// The pages an earlier run of that name wrote beyond this run's last one would sit beside its
+// pages as if they were the same report's. Only regular files are taken away.
+void removePagesAfter(const PageNames& names, int lastPage) {
+    for (const auto& [number, page] : names.existing()) {
+        const QFileInfo file(page);
+        if (number <= lastPage || file.isSymLink() || !file.isFile())
+            continue;
+        QFile earlier(page);
+        if (!earlier.remove())
+            throw std::runtime_error(
+                QStringLiteral("as páginas novas foram gravadas, mas a página \"%1\" de uma "
+                               "gravação anterior não pôde ser apagada (%2); apague-a à mão")
+                    .arg(page, earlier.errorString())
+                    .toStdString());
+    }
+}
+
 QString csvField(QString text) {
     if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&
         !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
@@ -103,6 +120,7 @@ void writePngPages(const reportengine::Document& document, const QString& path,
     // Every page made: only now do they take their names.
     for (const auto& page : pages)
         page->putInPlace();
+    removePagesAfter(names, document.pageCount());
 }
 
 void writeDump(const reportengine::Document& document, const QString& path,

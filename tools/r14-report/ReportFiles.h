@@ -18,7 +18,8 @@ struct Document;
 // One PDF, fonts embedded.
 void writePdf(const reportengine::Document& document, const QString& path,
               const InputFiles& inputs);
-// One image per page at 150 dpi, PATH with "-1", "-2", ... before its extension.
+// One image per page at 150 dpi, PATH with "-1", "-2", ... before its extension. Once they
+// are all in place, the pages of an earlier run of that name beyond the last one go.
 void writePngPages(const reportengine::Document& document, const QString& path,
                    const InputFiles& inputs);
 // The report engine's text dump of every page.
