@@ -199,6 +199,14 @@ TEST_F(R14ReportTool, RefusesWhatTheWindowRefusesAndWritesNothing) {
         {"a folder that does not exist",
          everyQuarter() + QStringList{u"--out"_s, path(u"nenhuma/mapa.pdf"_s)}, 1,
          u"não foi possível gravar"_s},
+        {"the branch's company, whose line shipped nothing",
+         {u"--out"_s, out, u"--empresa"_s, u"2"_s, u"--line"_s, u"20"_s, u"--no-slaughter-filter"_s,
+          u"--no-loading-filter"_s},
+         4,
+         u"Não foi encontrado dados para a impressão do relatório!"_s},
+        {"a company that does not exist",
+         everyQuarter() + QStringList{u"--out"_s, out, u"--empresa"_s, u"99"_s}, 2,
+         u"A empresa 99 não está cadastrada no banco de dados"_s},
     };
     for (const auto& c : cases) {
         const ToolRun run = r14Report(c.arguments);

@@ -4,6 +4,7 @@
 //   r14-report --connection FILE --out PATH [--format pdf|png|dump|csv] [filters...]
 
 #include "InputFiles.h"
+#include "KnownCompany.h"
 #include "PanelSettings.h"
 #include "ReportArguments.h"
 #include "ReportFiles.h"
@@ -82,8 +83,10 @@ Status run(const ReportRequest& request) {
     // Nobody is at the screen: every message the window gives is kept and answered OK.
     const forms::MessageHook messages;
     boundary::connectSession(text);
-    if (request.empresa)
+    if (request.empresa) {
+        refuseUnknownCompany(*request.empresa);
         boundary::setSessionCompany(*request.empresa);
+    }
     TF_RMapeamentoExpedicaoQuartosV8 window;
     window.show();
     QCoreApplication::processEvents();
