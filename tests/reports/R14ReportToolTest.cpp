@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +45,8 @@ protected:
         // A machine without a locale of its own: the plant's Brazilian Portuguese.
         environment.insert(u"LC_ALL"_s, u"C"_s);
         process.setProcessEnvironment(environment);
+        // A database named by a relative path is the one in the run's folder.
+        process.setWorkingDirectory(dir.path());
         process.start(QStringLiteral(R14_BIN_DIR "/r14-report"),
                       QStringList{u"--connection"_s, connection} + arguments);
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
@@ -64,9 +67,24 @@ protected:
         return files;
     }
 
+    // The connection file naming `serverName`, with a login password that the session
+    // refuses when `loginRefused`.
+    void writeConnection(const QString& serverName, bool loginRefused = false) const {
+        QFile file(connection);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // The first PASSWORD line is the one read.
+        file.write((loginRefused ? u"PASSWORD=errada\r\n"_s : QString()).toUtf8() +
+                   handMadePlant().connectionText(serverName).toUtf8());
+    }
+
     QTemporaryDir dir;
     QString connection;
 };
+
+QByteArray contents(const QString& file) {
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
 
 QString pdfText(const QString& pdf) {
     QProcess pdftotext;
@@ -181,6 +199,14 @@ TEST_F(R14ReportTool, RefusesWhatTheWindowRefusesAndWritesNothing) {
         {"a folder that does not exist",
          everyQuarter() + QStringList{u"--out"_s, path(u"nenhuma/mapa.pdf"_s)}, 1,
          u"não foi possível gravar"_s},
+        {"the branch's company, whose line shipped nothing",
+         {u"--out"_s, out, u"--empresa"_s, u"2"_s, u"--line"_s, u"20"_s, u"--no-slaughter-filter"_s,
+          u"--no-loading-filter"_s},
+         4,
+         u"Não foi encontrado dados para a impressão do relatório!"_s},
+        {"a company that does not exist",
+         everyQuarter() + QStringList{u"--out"_s, out, u"--empresa"_s, u"99"_s}, 2,
+         u"A empresa 99 não está cadastrada no banco de dados"_s},
     };
     for (const auto& c : cases) {
         const ToolRun run = r14Report(c.arguments);
@@ -253,6 +279,152 @@ TEST_F(R14ReportTool, AConnectionFileThatIsNotAFileIsRefused) {
                         .contains(u"não foi possível ler o arquivo de conexão"_s));
     }
     EXPECT_TRUE(written().isEmpty());
+}
+
+// The run reads the plant's database and the connection file; an output that is either, by
+// whatever name, is refused before the login is tried and the file keeps every byte.
+TEST_F(R14ReportTool, NeverWritesOverTheDatabaseOrTheConnectionFile) {
+    const QString database = path(u"planta.db"_s);
+    ASSERT_TRUE(QFile::copy(handMadePlant().path(), database));
+    ASSERT_TRUE(QDir().mkdir(path(u"sub"_s)));
+    const auto hardLink = [](const QString& target, const QString& link) {
+        return ::link(QFile::encodeName(target).constData(), QFile::encodeName(link).constData());
+    };
+    ASSERT_EQ(hardLink(database, path(u"copia.pdf"_s)), 0);
+    ASSERT_TRUE(QFile::link(database, path(u"atalho.pdf"_s)));
+    ASSERT_TRUE(QFile::link(connection, path(u"atalho-conexao.txt"_s)));
+    ASSERT_EQ(hardLink(database, path(u"mapa-2.png"_s)), 0);
+    ASSERT_TRUE(QFile::link(connection, path(u"outro-1.png"_s)));
+    const QByteArray databaseBytes = contents(database);
+    const QString theDatabase = u"é o banco de dados em uso"_s;
+    const QString theConnection = u"é o arquivo de conexão"_s;
+
+    const struct {
+        const char* name;
+        QString serverName;
+        bool loginRefused;
+        QString out;
+        QString format;
+        QString refused; // the name the message gives
+        QString why;
+    } cases[] = {
+        {"the database", database, false, database, u"pdf"_s, database, theDatabase},
+        {"the database named sqlite: relative to the run's folder", u"sqlite:planta.db"_s, false,
+         database, u"pdf"_s, database, theDatabase},
+        {"the database through ..", database, false, path(u"sub/../planta.db"_s), u"dump"_s,
+         path(u"sub/../planta.db"_s), theDatabase},
+        {"a hard link to the database", database, false, path(u"copia.pdf"_s), u"pdf"_s,
+         path(u"copia.pdf"_s), theDatabase},
+        {"a symbolic link to the database", database, false, path(u"atalho.pdf"_s), u"pdf"_s,
+         path(u"atalho.pdf"_s), theDatabase},
+        {"the connection file", database, false, connection, u"csv"_s, connection, theConnection},
+        {"a symbolic link to the connection file", database, false, path(u"atalho-conexao.txt"_s),
+         u"dump"_s, path(u"atalho-conexao.txt"_s), theConnection},
+        {"a page image that is the database", database, false, path(u"mapa.png"_s), u"png"_s,
+         path(u"mapa-2.png"_s), theDatabase},
+        {"a page image that is the connection file", database, false, path(u"outro.png"_s),
+         u"png"_s, path(u"outro-1.png"_s), theConnection},
+        {"the database, told before the login", database, true, database, u"pdf"_s, database,
+         theDatabase},
+        {"a page image that is the connection file, told before the login", database, true,
+         path(u"outro.png"_s), u"png"_s, path(u"outro-1.png"_s), theConnection},
+    };
+    const auto everything = [this] {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList folder = everything();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeConnection(c.serverName, c.loginRefused);
+        const QByteArray connectionBytes = contents(connection);
+        const ToolRun run =
+            r14Report(everyQuarter() + QStringList{u"--out"_s, c.out, u"--format"_s, c.format});
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(u"\"%1\" não pode ser a saída: %2"_s.arg(c.refused, c.why)))
+            << run.err.toStdString();
+        EXPECT_TRUE(contents(database) == databaseBytes) << "the database was written over";
+        EXPECT_TRUE(contents(connection) == connectionBytes) << "the connection was written over";
+        EXPECT_EQ(everything(), folder) << "nothing written beside them";
+    }
+}
+
+// Page images of an earlier run of the same name that this run does not write again are
+// taken away once its own pages are in place; nothing else is, and a run that fails to write
+// its pages leaves them all.
+TEST_F(R14ReportTool, PageImagesOfAnEarlierRunDoNotOutliveIt) {
+    const auto writeFile = [this](const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const QStringList earlierPages{u"mapa-2.png"_s, u"mapa-3.png"_s, u"mapa-12.png"_s};
+    for (const QString& page : earlierPages)
+        ASSERT_TRUE(writeFile(page, "página de ontem"));
+    const QStringList notPages{u"mapa-0.png"_s,   u"mapa-07.png"_s,       u"mapa-12.jpg"_s,
+                               u"mapa-12"_s,      u"mapa-12.png.bak"_s,   u"mapa-x.png"_s,
+                               u"outro-12.png"_s, u"Mapa-12.png"_s,       u"mapa-12.PNG"_s,
+                               u"mapa-1-2.png"_s, u"alvo-de-atalho.txt"_s};
+    for (const QString& name : notPages)
+        ASSERT_TRUE(writeFile(name, "outra coisa"));
+    ASSERT_TRUE(QDir().mkdir(path(u"mapa-13.png"_s)));
+    ASSERT_TRUE(QFile::link(path(u"alvo-de-atalho.txt"_s), path(u"mapa-14.png"_s)));
+    const QStringList pngOut{u"--out"_s, path(u"mapa.png"_s), u"--format"_s, u"png"_s};
+
+    // A folder where the first page goes stops the run while it writes its pages.
+    ASSERT_TRUE(QDir().mkdir(path(u"mapa-1.png"_s)));
+    const ToolRun failed = r14Report(everyQuarter() + pngOut);
+    ASSERT_EQ(failed.status, 1) << failed.err.toStdString();
+    EXPECT_TRUE(failed.err.contains(u"é uma pasta"_s)) << failed.err.toStdString();
+    for (const QString& page : earlierPages)
+        EXPECT_EQ(contents(path(page)), QByteArray("página de ontem")) << page.toStdString();
+
+    // The earlier first page was kept to its owner; the new one replacing it stays so.
+    ASSERT_TRUE(QDir().rmdir(path(u"mapa-1.png"_s)));
+    ASSERT_TRUE(writeFile(u"mapa-1.png"_s, "página de ontem"));
+    ASSERT_EQ(chmod(QFile::encodeName(path(u"mapa-1.png"_s)).constData(), 0600), 0);
+    const ToolRun run = r14Report(everyQuarter() + pngOut);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    int pages = 0;
+    while (QFileInfo::exists(path(u"mapa-%1.png"_s.arg(pages + 1))))
+        ++pages;
+    ASSERT_GE(pages, 1);
+    ASSERT_LT(pages, 12);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_EQ(QImage(path(u"mapa-%1.png"_s.arg(page))).size(), QSize(1241, 1754)) << page;
+    for (int page = pages + 1; page <= 12; ++page)
+        EXPECT_FALSE(QFileInfo::exists(path(u"mapa-%1.png"_s.arg(page)))) << page;
+    struct stat firstPage {};
+    ASSERT_EQ(stat(QFile::encodeName(path(u"mapa-1.png"_s)).constData(), &firstPage), 0);
+    EXPECT_EQ(QString::number(firstPage.st_mode & 0777, 8), u"600"_s);
+    for (const QString& name : notPages)
+        EXPECT_EQ(contents(path(name)), QByteArray("outra coisa")) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(path(u"mapa-13.png"_s)).isDir());
+    EXPECT_TRUE(QFileInfo(path(u"mapa-14.png"_s)).isSymLink());
+}
+
+// Any name the file system takes is written: the temporary file beside it has a short name
+// of its own.
+TEST_F(R14ReportTool, WritesUnderAnyNameTheFileSystemTakes) {
+    const struct {
+        const char* name;
+        QString format;
+        QString out;
+        QString written;
+    } cases[] = {
+        {"a PDF of 250 letters", u"pdf"_s, QString(246, u'm') + u".pdf"_s,
+         QString(246, u'm') + u".pdf"_s},
+        {"a page image of 255 bytes, most of two bytes each", u"png"_s,
+         QString(124, u'ç') + u"a.png"_s, QString(124, u'ç') + u"a-1.png"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GE(QFile::encodeName(c.written).size(), 250);
+        ASSERT_LE(QFile::encodeName(c.written).size(), 255);
+        const ToolRun run = r14Report(
+            everyQuarter() + QStringList{u"--out"_s, path(c.out), u"--format"_s, c.format});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(QFileInfo(path(c.written)).isFile()) << written().join(u' ').toStdString();
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "ReportFiles.h"
 
+#include "InputFiles.h"
+#include "PageNames.h"
+
 #include "dbaccess/CellText.h"
 #include "dbaccess/DataSet.h"
 #include "reportengine/output/FileInWriting.h"
@@ -27,11 +30,18 @@ const QString unfinished =
         QStringLiteral("não foi possível gravar \"%1\": %2").arg(path, why).toStdString());
 }
 
-// A file being written beside its final name, put in place once whole; what cannot be written
-// there is refused with the reason.
+const QString& notAnInput(const QString& path, const InputFiles& inputs) {
+    inputs.refuseAsOutput(path);
+    return path;
+}
+
+// A file being written beside its final name, put in place once whole; a name that is one of
+// the run's inputs is refused before anything is made, what cannot be written there with the
+// reason.
 class FileInWriting {
 public:
-    explicit FileInWriting(const QString& path) : m_path(path), m_file(path) {
+    FileInWriting(const QString& path, const InputFiles& inputs)
+        : m_path(notAnInput(path, inputs)), m_file(m_path) {
         if (!m_file.failure().isEmpty())
             cannotWrite(m_path, m_file.failure());
     }
@@ -48,8 +58,8 @@ private:
     reportengine::FileInWriting m_file;
 };
 
-void writeText(const QString& path, const QByteArray& bytes) {
-    FileInWriting file(path);
+void writeText(const QString& path, const QByteArray& bytes, const InputFiles& inputs) {
+    FileInWriting file(path, inputs);
     QFile out(file.temporaryPath());
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
         !out.flush())
@@ -58,14 +68,21 @@ void writeText(const QString& path, const QByteArray& bytes) {
     file.putInPlace();
 }
 
-QString pagePath(const QString& path, int page) {
-    const QFileInfo info(path);
-    const QString suffix = info.suffix();
-    const QString base = suffix.isEmpty()
-                             ? info.filePath()
-                             : info.path() + QLatin1Char('/') + info.completeBaseName();
-    return base + QStringLiteral("-%1").arg(page) +
-           (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+// The pages an earlier run of that name wrote beyond this run's last one would sit beside its
+// pages as if they were the same report's. Only regular files are taken away.
+void removePagesAfter(const PageNames& names, int lastPage) {
+    for (const auto& [number, page] : names.existing()) {
+        const QFileInfo file(page);
+        if (number <= lastPage || file.isSymLink() || !file.isFile())
+            continue;
+        QFile earlier(page);
+        if (!earlier.remove())
+            throw std::runtime_error(
+                QStringLiteral("as páginas novas foram gravadas, mas a página \"%1\" de uma "
+                               "gravação anterior não pôde ser apagada (%2); apague-a à mão")
+                    .arg(page, earlier.errorString())
+                    .toStdString());
+    }
 }
 
 QString csvField(QString text) {
@@ -78,20 +95,23 @@ QString csvField(QString text) {
 
 } // namespace
 
-void writePdf(const reportengine::Document& document, const QString& path) {
-    FileInWriting file(path);
+void writePdf(const reportengine::Document& document, const QString& path,
+              const InputFiles& inputs) {
+    FileInWriting file(path, inputs);
     if (reportengine::PdfDevice(file.temporaryPath()).draw(document) !=
         reportengine::OutputResult::Done)
         cannotWrite(path, unfinished);
     file.putInPlace();
 }
 
-void writePngPages(const reportengine::Document& document, const QString& path) {
+void writePngPages(const reportengine::Document& document, const QString& path,
+                   const InputFiles& inputs) {
     reportengine::RasterDevice raster(document, pngDotsPerInch);
+    const PageNames names(path);
     std::vector<std::unique_ptr<FileInWriting>> pages;
     for (int index = 0; index < document.pageCount(); ++index) {
-        const QString target = pagePath(path, index + 1);
-        auto file = std::make_unique<FileInWriting>(target);
+        const QString target = names.page(index + 1);
+        auto file = std::make_unique<FileInWriting>(target, inputs);
         QImageWriter writer(file->temporaryPath(), "png");
         if (!writer.write(raster.draw(document.page(index))))
             cannotWrite(target, unfinished);
@@ -100,13 +120,16 @@ void writePngPages(const reportengine::Document& document, const QString& path) 
     // Every page made: only now do they take their names.
     for (const auto& page : pages)
         page->putInPlace();
+    removePagesAfter(names, document.pageCount());
 }
 
-void writeDump(const reportengine::Document& document, const QString& path) {
-    writeText(path, reportengine::dumpDocument(document).join(QLatin1Char('\n')).toUtf8() + '\n');
+void writeDump(const reportengine::Document& document, const QString& path,
+               const InputFiles& inputs) {
+    writeText(path, reportengine::dumpDocument(document).join(QLatin1Char('\n')).toUtf8() + '\n',
+              inputs);
 }
 
-void writeCsv(dbaccess::DataSet& rows, const QString& path) {
+void writeCsv(dbaccess::DataSet& rows, const QString& path, const InputFiles& inputs) {
     const QLocale decimalComma(QLocale::Portuguese, QLocale::Brazil);
     const dbaccess::Table& table = rows.table();
     QStringList lines;
@@ -120,6 +143,8 @@ void writeCsv(dbaccess::DataSet& rows, const QString& path) {
             fields << csvField(dbaccess::cellText(table, row, column, decimalComma));
         lines << fields.join(QLatin1Char(';'));
     }
-    writeText(path, QByteArrayLiteral("\xEF\xBB\xBF") +
-                        lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    writeText(path,
+              QByteArrayLiteral("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8() +
+                  "\r\n",
+              inputs);
 }

@@ -3,6 +3,8 @@
 //
 //   r14-report --connection FILE --out PATH [--format pdf|png|dump|csv] [filters...]
 
+#include "InputFiles.h"
+#include "KnownCompany.h"
 #include "PanelSettings.h"
 #include "ReportArguments.h"
 #include "ReportFiles.h"
@@ -52,21 +54,22 @@ Status stopStatus(const forms::MessageHook& messages) {
     return Failed;
 }
 
-void write(TF_RMapeamentoExpedicaoQuartosV8& window, const ReportRequest& request) {
+void write(TF_RMapeamentoExpedicaoQuartosV8& window, const ReportRequest& request,
+           const InputFiles& inputs) {
     if (request.format == ReportFormat::Csv) {
-        writeCsv(window.cds_Relatorio, request.out);
+        writeCsv(window.cds_Relatorio, request.out, inputs);
         return;
     }
     const reportengine::Document pages = window.GerarPaginas({});
     switch (request.format) {
     case ReportFormat::Pdf:
-        writePdf(pages, request.out);
+        writePdf(pages, request.out, inputs);
         break;
     case ReportFormat::Png:
-        writePngPages(pages, request.out);
+        writePngPages(pages, request.out, inputs);
         break;
     case ReportFormat::Dump:
-        writeDump(pages, request.out);
+        writeDump(pages, request.out, inputs);
         break;
     case ReportFormat::Csv:
         break;
@@ -75,12 +78,16 @@ void write(TF_RMapeamentoExpedicaoQuartosV8& window, const ReportRequest& reques
 
 Status run(const ReportRequest& request) {
     const QString text = connectionText(request);
+    const InputFiles inputs(request.connectionFile, text);
+    refuseOutputsOverInputs(request, inputs);
     boundary::LoadedModule module;
     // Nobody is at the screen: every message the window gives is kept and answered OK.
     const forms::MessageHook messages;
     boundary::connectSession(text);
-    if (request.empresa)
+    if (request.empresa) {
+        refuseUnknownCompany(*request.empresa);
         boundary::setSessionCompany(*request.empresa);
+    }
     TF_RMapeamentoExpedicaoQuartosV8 window;
     window.show();
     QCoreApplication::processEvents();
@@ -90,7 +97,7 @@ Status run(const ReportRequest& request) {
     } catch (const forms::SilentAbort&) {
         return stopStatus(messages);
     }
-    write(window, request);
+    write(window, request, inputs);
     return Written;
 }
 

@@ -28,11 +28,24 @@ QString refusal(const QFileInfo& target) {
     return {};
 }
 
+// A file replaced keeps who may read and change it (set-id bits aside: a report is no
+// program); a new one is readable as any new file of the user's would be.
+mode_t modeOnceInPlace(const QByteArray& path) {
+    struct stat replaced {};
+    if (stat(path.constData(), &replaced) == 0)
+        return replaced.st_mode & 0777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
 } // namespace
 
+// The temporary name is short, so that any name the file system takes as the final name
+// can be written (a name near its limit with a suffix added would not fit).
 FileInWriting::FileInWriting(const QString& path)
     : m_path(QFileInfo(path).absoluteFilePath()),
-      m_temporary(m_path + QStringLiteral(".gravando-XXXXXX")) {
+      m_temporary(QFileInfo(m_path).absolutePath() + QStringLiteral("/.r14-XXXXXX")) {
     // A symbolic link counts as what it names.
     m_failure = refusal(QFileInfo(m_path));
     if (!m_failure.isEmpty())
@@ -54,11 +67,10 @@ bool FileInWriting::putInPlace() {
     m_failure = refusal(QFileInfo(m_path));
     if (!m_failure.isEmpty())
         return false;
-    const mode_t mask = umask(0);
-    umask(mask);
     const QByteArray temporary = QFile::encodeName(temporaryPath());
-    if (chmod(temporary.constData(), 0666 & ~mask) != 0 ||
-        std::rename(temporary.constData(), QFile::encodeName(m_path).constData()) != 0) {
+    const QByteArray target = QFile::encodeName(m_path);
+    if (chmod(temporary.constData(), modeOnceInPlace(target)) != 0 ||
+        std::rename(temporary.constData(), target.constData()) != 0) {
         m_failure =
             QStringLiteral("o arquivo não pôde ser posto no lugar (%1)").arg(systemReason());
         return false;
