@@ -77,6 +77,9 @@ TEST_F(OracleSession, ServerErrorsReachTheCallerWithTheirCode) {
         {"text that is no number",
          failing(connectionText(), QStringLiteral("SELECT TO_NUMBER('12a') NUMERO FROM DUAL")),
          "ORA-01722:"},
+        {"table that does not exist",
+         failing(connectionText(), QStringLiteral("SELECT CODIGO FROM ZELTA_PCP.NAO_EXISTE")),
+         "ORA-00942:"},
     };
     const data::ConnectionText login(handMade().connectionText(QString()));
     for (const auto& c : cases) {
