@@ -5,6 +5,8 @@
 #include "data/ConnectionText.h"
 #include "dbaccess/odbc/OdbcHandle.h"
 
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlext.h>
 
@@ -34,14 +36,21 @@ public:
                 .arg(login.value(QStringLiteral("ROLE PASSWORD"))));
     }
 
+    std::unique_ptr<OdbcHandle> statement() {
+        return std::make_unique<OdbcHandle>(SQL_HANDLE_STMT, m_dbc.get());
+    }
+
     // Runs a statement and leaves its rows on the returned handle.
     std::unique_ptr<OdbcHandle> run(const QString& sql) {
-        auto stmt = std::make_unique<OdbcHandle>(SQL_HANDLE_STMT, m_dbc.get());
-        std::u16string text = wide(sql);
-        stmt->check(SQLExecDirectW(stmt->get(), reinterpret_cast<SQLWCHAR*>(text.data()),
-                                   SQLINTEGER(text.size())),
-                    "executar");
+        auto stmt = statement();
+        stmt->check(execute(*stmt, sql), "executar");
         return stmt;
+    }
+
+    static SQLRETURN execute(const OdbcHandle& stmt, const QString& sql) {
+        std::u16string text = wide(sql);
+        return SQLExecDirectW(stmt.get(), reinterpret_cast<SQLWCHAR*>(text.data()),
+                              SQLINTEGER(text.size()));
     }
 
 private:
@@ -154,6 +163,83 @@ TEST(OracleDouble, TextsArriveInTheDatabaseCharacterSet) {
             "ler");
         EXPECT_EQ(QString::fromUtf16(wideText, wideLength / 2), client);
         EXPECT_EQ(QByteArray(narrowText, narrowLength), c.narrow);
+    }
+}
+
+// What a call on a statement came to: "ok" and what it read, or the SQLSTATE and message of
+// its failure.
+std::string outcome(SQLRETURN result, const OdbcHandle& stmt, const std::string& read) {
+    if (SQL_SUCCEEDED(result))
+        return "ok " + read;
+    const QVector<dbaccess::odbc::OdbcDiagnostic> diagnostics = stmt.diagnostics();
+    if (diagnostics.isEmpty())
+        return "failed without a diagnostic";
+    return (diagnostics.first().state + u' ' + diagnostics.first().text).toStdString();
+}
+
+// A whole number as the C type put it in an 8-byte buffer.
+std::string wholeNumberIn(SQLSMALLINT cType, const unsigned char (&buffer)[8]) {
+    if (cType == SQL_C_SLONG) {
+        SQLINTEGER value = 0;
+        std::memcpy(&value, buffer, sizeof value);
+        return std::to_string(value);
+    }
+    qint64 value = 0;
+    std::memcpy(&value, buffer, sizeof value);
+    return std::to_string(value);
+}
+
+// Oracle's driver takes whole numbers in 32 bits and refuses the 64-bit C types with HY004,
+// whether a parameter is bound in one or a column is read into one by SQLGetData or by a
+// fetch of a column bound with SQLBindCol.
+TEST(OracleDouble, SixtyFourBitIntegersAreRefusedWhereverTheyAreGiven) {
+    DoubleConnection connection(OracleDouble::registered().addDataSource(handMade().path),
+                                handMade());
+    const auto asParameter = [&](SQLSMALLINT cType) {
+        auto stmt = connection.statement();
+        unsigned char buffer[8] = {42};
+        const SQLRETURN bound = SQLBindParameter(stmt->get(), 1, SQL_PARAM_INPUT, cType,
+                                                 SQL_NUMERIC, 19, 0, buffer, 0, nullptr);
+        if (!SQL_SUCCEEDED(bound))
+            return outcome(bound, *stmt, {});
+        stmt->check(DoubleConnection::execute(
+                        *stmt, QStringLiteral("SELECT 1 IGUAL FROM DUAL WHERE ? = 42")),
+                    "executar");
+        return outcome(SQLFetch(stmt->get()), *stmt, "found");
+    };
+    const auto withGetData = [&](SQLSMALLINT cType) {
+        auto stmt = connection.run(QStringLiteral("SELECT 42 N FROM DUAL"));
+        stmt->check(SQLFetch(stmt->get()), "ler linha");
+        unsigned char buffer[8] = {};
+        SQLLEN indicator = 0;
+        const SQLRETURN read = SQLGetData(stmt->get(), 1, cType, buffer, sizeof buffer, &indicator);
+        return outcome(read, *stmt, wholeNumberIn(cType, buffer));
+    };
+    const auto withBindCol = [&](SQLSMALLINT cType) {
+        auto stmt = connection.run(QStringLiteral("SELECT 42 N FROM DUAL"));
+        unsigned char buffer[8] = {};
+        SQLLEN indicator = 0;
+        stmt->check(SQLBindCol(stmt->get(), 1, cType, buffer, sizeof buffer, &indicator),
+                    "ligar coluna");
+        const SQLRETURN fetched = SQLFetch(stmt->get());
+        return outcome(fetched, *stmt, wholeNumberIn(cType, buffer));
+    };
+    const std::string sbigint = "HY004 [Oracle][ODBC]Invalid SQL data type <-25>.";
+    const std::string ubigint = "HY004 [Oracle][ODBC]Invalid SQL data type <-27>.";
+    const struct {
+        const char* way;
+        std::function<std::string(SQLSMALLINT)> give;
+        std::string slong;
+    } cases[] = {
+        {"parameter", asParameter, "ok found"},
+        {"SQLGetData", withGetData, "ok 42"},
+        {"SQLBindCol", withBindCol, "ok 42"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        EXPECT_EQ(c.give(SQL_C_SLONG), c.slong);
+        EXPECT_EQ(c.give(SQL_C_SBIGINT), sbigint);
+        EXPECT_EQ(c.give(SQL_C_UBIGINT), ubigint);
     }
 }
 

@@ -97,6 +97,36 @@ TEST_F(OracleSession, ServerErrorsReachTheCallerWithTheirCode) {
     }
 }
 
+// A whole number goes in 32 bits where it fits and as a NUMBER's decimal text otherwise, never
+// as the 64-bit integer Oracle's driver refuses, and the server compares it with every digit:
+// 2^53 + 1 is the first whole number a double would round to its neighbour.
+TEST_F(OracleSession, WholeNumbersAreBoundIn32BitsOrAsTheirExactDecimalText) {
+    const OracleDataSource source = OracleDouble::registered().addDataSource(handMade().path);
+    auto connection = moduleConnection(handMade().connectionText(source.name));
+    const struct {
+        qint64 value;
+        const char* binding;
+    } cases[] = {
+        {0, "SQL_C_SLONG SQL_INTEGER 10 0 = 0"},
+        {2147483647, "SQL_C_SLONG SQL_INTEGER 10 0 = 2147483647"},
+        {-2147483648, "SQL_C_SLONG SQL_INTEGER 10 0 = -2147483648"},
+        {2147483648, "SQL_C_CHAR SQL_NUMERIC 19 0 = 2147483648"},
+        {9007199254740993, "SQL_C_CHAR SQL_NUMERIC 19 0 = 9007199254740993"},
+        {-9007199254740993, "SQL_C_CHAR SQL_NUMERIC 19 0 = -9007199254740993"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        dbaccess::Query equal(*connection);
+        equal.setText(QStringLiteral("SELECT 1 IGUAL FROM DUAL WHERE :NUMERO = %1").arg(c.value));
+        equal.paramByName(QStringLiteral("NUMERO")).setAsInteger(c.value);
+        equal.open();
+        EXPECT_EQ(equal.recordCount(), 1);
+        const QJsonArray binds = source.received().constLast().binds;
+        ASSERT_EQ(binds.size(), 1);
+        EXPECT_EQ(bindingText(binds.first()), std::string("1 ") + c.binding);
+    }
+}
+
 // The report's Cancelar reaches the server: a statement stopped from another thread while the
 // server runs it fails with Oracle's ORA-01013, and the session serves the next one once the
 // interrupt is over.

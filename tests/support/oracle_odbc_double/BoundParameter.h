@@ -21,16 +21,18 @@ struct BoundParameter {
     SQLLEN* indicator = nullptr;
 };
 
-// Throws DriverFailure for a C type the stand-in does not read.
+// Throws DriverFailure for a C type Oracle's driver refuses (see refuseUnsupportedCType) or
+// the stand-in does not read.
 void checkBindable(const BoundParameter& bound);
 
 // The value the client's buffers hold now, as a parameter of the embedded session: a wide or
-// narrow text passes through the database character set, as it would into Oracle.
+// narrow text passes through the database character set, as it would into Oracle; narrow text
+// bound to a numeric SQL type is the number it spells, every digit kept. Throws DriverFailure.
 dbaccess::Param boundValue(const BoundParameter& bound, const QString& name,
                            const DatabaseCharset& charset);
 
 // The binding as the record shows it: position, C and SQL types, column size, decimal digits
-// and the value (null for a null).
+// and the value (null for a null; a whole number as its exact digits).
 QJsonObject recordedBinding(int position, const BoundParameter& bound,
                             const dbaccess::Param& value);
 

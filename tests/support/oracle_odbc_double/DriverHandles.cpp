@@ -44,6 +44,25 @@ void Statement::bind(int number, const BoundParameter& bound) {
     m_params[number] = bound;
 }
 
+void Statement::bindColumn(int number, const BoundColumn& bound) {
+    if (bound.target)
+        m_columns[number] = bound;
+    else
+        m_columns.erase(number);
+}
+
+SQLRETURN Statement::putBoundColumns() {
+    SQLRETURN result = SQL_SUCCESS;
+    for (const auto& [number, bound] : m_columns) {
+        if (!m_cursor || number > m_cursor->columnCount())
+            throw DriverFailure(driverError("07009", QStringLiteral("Número de coluna inválido")));
+        if (m_cursor->getData(number - 1, bound.cType, bound.target, bound.capacity,
+                              bound.indicator, diagnostics) != SQL_SUCCESS)
+            result = SQL_SUCCESS_WITH_INFO;
+    }
+    return result;
+}
+
 void Statement::cancel() {
     const std::lock_guard lock(m_cancelLock);
     m_cancelled = true;

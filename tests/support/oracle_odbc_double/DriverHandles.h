@@ -41,6 +41,14 @@ private:
     StatementRecord m_record;
 };
 
+// Where SQLBindCol has a fetch put a column's value.
+struct BoundColumn {
+    SQLSMALLINT cType = 0;
+    SQLPOINTER target = nullptr;
+    SQLLEN capacity = 0;
+    SQLLEN* indicator = nullptr;
+};
+
 // A statement of a connection: the parameters bound to its markers and, once a query has
 // run, its rows.
 class Statement : public Handle {
@@ -52,6 +60,12 @@ public:
     // rows. Throws DriverFailure or dbaccess::DbError.
     void execute(const QString& text);
     void bind(int number, const BoundParameter& bound);
+    // A column of the rows bound to the client's buffer, or unbound by a null target.
+    void bindColumn(int number, const BoundColumn& bound);
+    // Puts the current row's values in the bound columns' buffers, as a fetch does: the
+    // warning of the first value cut short, or the failure of a column read in a type the
+    // driver refuses. Throws DriverFailure.
+    SQLRETURN putBoundColumns();
     // Stops what the statement runs, from any thread, as Oracle stops it: the call that runs
     // it, or the next fetch of its rows, fails with ORA-01013. Never throws.
     void cancel();
@@ -68,6 +82,7 @@ private:
 
     Connection& m_connection;
     std::map<int, BoundParameter> m_params;
+    std::map<int, BoundColumn> m_columns;
     std::mutex m_cancelLock;
     bool m_running = false;
     std::atomic<bool> m_cancelled = false;

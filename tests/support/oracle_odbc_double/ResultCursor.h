@@ -24,8 +24,9 @@ public:
     // Moves to the next row; false once past the last.
     bool fetch();
 
-    // SQLGetData of the current row, column counted from 0. A truncated text or a number cut
-    // to a whole one adds its warning to `diagnostics`. Throws DriverFailure.
+    // SQLGetData of the current row, column counted from 0, also what a fetch puts in a column
+    // bound with SQLBindCol. A truncated text or a number cut to a whole one adds its warning
+    // to `diagnostics`. Throws DriverFailure.
     SQLRETURN getData(int column, SQLSMALLINT cType, SQLPOINTER target, SQLLEN bufferLength,
                       SQLLEN* indicator, Diagnostics& diagnostics);
 
