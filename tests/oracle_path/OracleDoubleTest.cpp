@@ -2,6 +2,7 @@
 
 #include "OracleDouble.h"
 #include "OraclePlants.h"
+#include "ReceivedText.h"
 #include "data/ConnectionText.h"
 #include "dbaccess/odbc/OdbcHandle.h"
 
@@ -18,15 +19,17 @@ std::u16string wide(const QString& text) {
     return text.toStdU16String();
 }
 
-// One connection to a data source of the stand-in, logged in as the plant's user.
+// One connection to a data source of the stand-in, logged in as the plant's user, with the
+// connection string's `attributes` ("BTD=T") after the login.
 class DoubleConnection {
 public:
-    DoubleConnection(const OracleDataSource& source, const Plant& plant)
+    DoubleConnection(const OracleDataSource& source, const Plant& plant,
+                     const QString& attributes = {})
         : m_env(SQL_HANDLE_ENV, SQL_NULL_HANDLE), m_dbc(SQL_HANDLE_DBC, versioned(m_env)) {
         const data::ConnectionText login(plant.connectionText(source.name));
-        std::u16string text = wide(QStringLiteral("DSN=%1;UID=%2;PWD=%3")
+        std::u16string text = wide(QStringLiteral("DSN=%1;UID=%2;PWD=%3;%4")
                                        .arg(source.name, login.value(QStringLiteral("USER NAME")),
-                                            login.value(QStringLiteral("PASSWORD"))));
+                                            login.value(QStringLiteral("PASSWORD")), attributes));
         m_dbc.check(
             SQLDriverConnectW(m_dbc.get(), nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
                               SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
@@ -240,6 +243,63 @@ TEST(OracleDouble, SixtyFourBitIntegersAreRefusedWhereverTheyAreGiven) {
         EXPECT_EQ(c.give(SQL_C_SLONG), c.slong);
         EXPECT_EQ(c.give(SQL_C_SBIGINT), sbigint);
         EXPECT_EQ(c.give(SQL_C_UBIGINT), ubigint);
+    }
+}
+
+// Oracle's driver binds a time stamp as a TIMESTAMP, which has Oracle compare an indexed DATE
+// column through a conversion, unless "Bind TIMESTAMP as DATE" is on: BTD=T in the connection
+// string or BindAsDATE=T in the data source, the string's keyword first. A SQL_TYPE_DATE holds
+// no time of day; given one, it is refused, as ODBC's conversion rules say.
+TEST(OracleDouble, TimeStampsAreBoundAsDatesOnlyWithBindTimestampAsDate) {
+    const struct {
+        const char* name;
+        const char* dataSource;
+        const char* connectionString;
+        SQLSMALLINT sqlType;
+        QTime time;
+        std::string bound;
+    } cases[] = {
+        {"by default", "", "", SQL_TYPE_TIMESTAMP, QTime(23, 59, 59),
+         "SQL_TYPE_TIMESTAMP 19 0 TIMESTAMP = 2026-04-30 23:59:59"},
+        {"BTD=T", "", "BTD=T", SQL_TYPE_TIMESTAMP, QTime(23, 59, 59),
+         "SQL_TYPE_TIMESTAMP 19 0 DATE = 2026-04-30 23:59:59"},
+        {"BindAsDATE=T", "BindAsDATE=T", "", SQL_TYPE_TIMESTAMP, QTime(23, 59, 59),
+         "SQL_TYPE_TIMESTAMP 19 0 DATE = 2026-04-30 23:59:59"},
+        {"BindAsDATE=T, BTD=F", "BindAsDATE=T", "BTD=F", SQL_TYPE_TIMESTAMP, QTime(23, 59, 59),
+         "SQL_TYPE_TIMESTAMP 19 0 TIMESTAMP = 2026-04-30 23:59:59"},
+        {"SQL_TYPE_DATE at midnight", "", "", SQL_TYPE_DATE, QTime(0, 0),
+         "SQL_TYPE_DATE 19 0 DATE = 2026-04-30 00:00:00"},
+        {"SQL_TYPE_DATE with a time", "", "BTD=T", SQL_TYPE_DATE, QTime(23, 59, 59),
+         "22008 [Oracle][ODBC]Estouro de campo de data e hora: um SQL_TYPE_DATE não guarda a "
+         "hora 23:59:59"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString setting = QString::fromLatin1(c.dataSource);
+        const OracleDataSource source = OracleDouble::registered().addDataSource(
+            handMade().path, QStringLiteral("AL32UTF8"),
+            setting.isEmpty() ? QStringList() : QStringList{setting});
+        DoubleConnection connection(source, handMade(), QString::fromLatin1(c.connectionString));
+        auto stmt = connection.statement();
+        SQL_TIMESTAMP_STRUCT moment{2026,
+                                    4,
+                                    30,
+                                    SQLUSMALLINT(c.time.hour()),
+                                    SQLUSMALLINT(c.time.minute()),
+                                    SQLUSMALLINT(c.time.second()),
+                                    0};
+        stmt->check(SQLBindParameter(stmt->get(), 1, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP,
+                                     c.sqlType, 19, 0, &moment, 0, nullptr),
+                    "ligar parâmetro");
+        const SQLRETURN ran = DoubleConnection::execute(
+            *stmt, QStringLiteral("SELECT 1 UM FROM DUAL WHERE ? IS NOT NULL"));
+        if (!SQL_SUCCEEDED(ran)) {
+            EXPECT_EQ(outcome(ran, *stmt, {}), c.bound);
+            continue;
+        }
+        const QJsonArray binds = source.received().constLast().binds;
+        ASSERT_EQ(binds.size(), 1);
+        EXPECT_EQ(bindingText(binds.first()), "1 SQL_C_TYPE_TIMESTAMP " + c.bound);
     }
 }
 

@@ -121,8 +121,11 @@ Positional positional(const QString& sql) {
     return result;
 }
 
-// Every marker is bound, at its position, with the type the run gives its parameter.
-TEST(OracleReport, TheReportIsSentUnchangedWithEveryMarkerBoundAsTheRunBindsIt) {
+// Every marker of the report and of the legend is bound, at its position, as the run binds its
+// parameter, in a C type Oracle's driver takes and an SQL type that keeps the compared
+// column's index: whole numbers in 32 bits, text as VARCHAR2 (an NVARCHAR2 would convert the
+// column), dates as DATE (a TIMESTAMP would convert an indexed DATE column).
+TEST(OracleReport, TheReportAndLegendAreSentUnchangedWithEveryMarkerBoundAsTheRunBindsIt) {
     const Plant& plant = handMade();
     TFiltroMapeamento todos = plant.faixas;
     todos.SequencialRomaneio = 70;
@@ -136,54 +139,61 @@ TEST(OracleReport, TheReportIsSentUnchangedWithEveryMarkerBoundAsTheRunBindsIt) 
     } cases[] = {
         {"panel as it opens",
          plant.painel,
-         {{"QUEBRA_PEDIDO", "SQL_C_SLONG SQL_INTEGER 10 0 = 1"},
+         {{"QUEBRA_PEDIDO", "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = 1"},
           {"PESO_FINAL_EXPEDICAO", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 0"},
-          {"LISTARCONFORMEPARA", "SQL_C_SLONG SQL_INTEGER 10 0 = 1"},
-          {"DATA_ABATE", "SQL_C_WCHAR SQL_WVARCHAR 1 0 = null"},
+          {"LISTARCONFORMEPARA", "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = 1"},
+          {"DATA_ABATE", "SQL_C_WCHAR SQL_VARCHAR 1 0 VARCHAR2 = null"},
           {"ORDEM", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 0"},
           {"ID_LINHA_PRODUCAO", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 10"},
           {"ID_DESTINO_ABATE", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 0"},
-          {"REFERENCIA_RASTREABILIDADE", "SQL_C_SLONG SQL_INTEGER 10 0 = 0"},
+          {"REFERENCIA_RASTREABILIDADE", "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = 0"},
           {"SEQUENCIAL_PEDIDO", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 0"},
-          {"CODIGO_SIF", "SQL_C_WCHAR SQL_WVARCHAR 1 0 = 0"}}},
+          {"CODIGO_SIF", "SQL_C_WCHAR SQL_VARCHAR 1 0 VARCHAR2 = 0"}}},
         {"every filter on",
          todos,
-         {{"QUEBRA_PEDIDO", "SQL_C_SLONG SQL_INTEGER 10 0 = 1"},
+         {{"QUEBRA_PEDIDO", "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = 1"},
           {"PESO_FINAL_EXPEDICAO", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 1"},
-          {"LISTARCONFORMEPARA", "SQL_C_SLONG SQL_INTEGER 10 0 = 1"},
-          {"DATA_ABATE", "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 = 2026-03-01 00:00:00"},
+          {"LISTARCONFORMEPARA", "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = 1"},
+          {"DATA_ABATE", "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 DATE = 2026-03-01 00:00:00"},
           {"ORDEM", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 1"},
           {"ID_LINHA_PRODUCAO", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 10"},
           {"ID_DESTINO_ABATE", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 0"},
-          {"REFERENCIA_RASTREABILIDADE", "SQL_C_SLONG SQL_INTEGER 10 0 = 0"},
+          {"REFERENCIA_RASTREABILIDADE", "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = 0"},
           {"SEQUENCIAL_PEDIDO", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 0"},
-          {"CODIGO_SIF", "SQL_C_WCHAR SQL_WVARCHAR 4 0 = 1234"},
+          {"CODIGO_SIF", "SQL_C_WCHAR SQL_VARCHAR 4 0 VARCHAR2 = 1234"},
           {"DATA_ABATE_INICIAL",
-           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 = 2026-03-01 00:00:00"},
+           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 DATE = 2026-03-01 00:00:00"},
           {"DATA_ABATE_FINAL",
-           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 = 2026-03-04 00:00:00"},
+           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 DATE = 2026-03-04 00:00:00"},
           {"DATA_CARREGA_INI",
-           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 = 2026-03-01 00:00:00"},
+           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 DATE = 2026-03-01 00:00:00"},
           {"DATA_CARREGA_FIM",
-           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 = 2026-04-30 23:59:59"},
+           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 DATE = 2026-04-30 23:59:59"},
           {"SEQUENCIAL_ROMANEIO", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 70"}}},
     };
+    const struct {
+        const char* name;
+        std::unique_ptr<dbaccess::Query> (*open)(dbaccess::Connection&, const TFiltroMapeamento&);
+    } queries[] = {{"report", openRelatorio}, {"legend", openLegenda}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const OracleDataSource source = OracleDouble::registered().addDataSource(plant.path);
-        auto oracle = moduleConnection(plant.connectionText(source.name));
-        const Positional expected = positional(openRelatorio(*oracle, c.filtro)->text());
-        const ReceivedStatement sent = source.received().constLast();
-        EXPECT_EQ(sent.statement, expected.text);
-        Lines expectedBinds;
-        for (int i = 0; i < expected.names.size(); ++i) {
-            ASSERT_TRUE(c.bound.contains(expected.names[i])) << expected.names[i].toStdString();
-            expectedBinds.push_back(std::to_string(i + 1) + " " + c.bound.at(expected.names[i]));
+        for (const auto& q : queries) {
+            SCOPED_TRACE(std::string(q.name) + " with the " + c.name);
+            const OracleDataSource source = OracleDouble::registered().addDataSource(plant.path);
+            auto oracle = moduleConnection(plant.connectionText(source.name));
+            const Positional expected = positional(q.open(*oracle, c.filtro)->text());
+            const ReceivedStatement sent = source.received().constLast();
+            EXPECT_EQ(sent.statement, expected.text);
+            Lines expectedBinds;
+            for (int i = 0; i < expected.names.size(); ++i) {
+                ASSERT_TRUE(c.bound.contains(expected.names[i])) << expected.names[i].toStdString();
+                expectedBinds.push_back(std::to_string(i + 1) + " " +
+                                        c.bound.at(expected.names[i]));
+            }
+            Lines sentBinds;
+            for (const QJsonValue& binding : sent.binds)
+                sentBinds.push_back(bindingText(binding));
+            EXPECT_EQ(sentBinds, expectedBinds);
         }
-        Lines sentBinds;
-        for (const QJsonValue& binding : sent.binds)
-            sentBinds.push_back(bindingText(binding));
-        EXPECT_EQ(sentBinds, expectedBinds);
     }
 }
 

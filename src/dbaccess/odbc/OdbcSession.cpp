@@ -38,7 +38,12 @@ QString connectionString(const ConnectSettings& settings) {
         text += QStringLiteral(";UID=") + braced(settings.userName);
     if (!settings.password.isEmpty())
         text += QStringLiteral(";PWD=") + braced(settings.password);
-    return text;
+    // Oracle's driver binds a time stamp as a TIMESTAMP unless told otherwise, and Oracle then
+    // compares an indexed DATE column through a conversion that leaves its index unused: every
+    // date filter of the report would read whole tables. "Bind TIMESTAMP as DATE" keeps the
+    // time of day (a DATE holds it to the second) and the index. A connection text that
+    // names BTD itself keeps its own, as the first of a repeated keyword wins.
+    return text + QStringLiteral(";BTD=T");
 }
 
 // Buffers of one bound parameter; they must outlive the execution.
@@ -59,8 +64,10 @@ QString statementWithMarkers(const QString& sql, const QVector<ParamMarker>& mar
 }
 
 void bindOne(const OdbcHandle& stmt, SQLUSMALLINT number, const Param& param, BoundValue& v) {
+    // Text goes as VARCHAR: a national-character binding would make Oracle convert the
+    // VARCHAR2 column it is compared with, and leave the column's index unused.
     SQLSMALLINT cType = SQL_C_WCHAR;
-    SQLSMALLINT sqlType = SQL_WVARCHAR;
+    SQLSMALLINT sqlType = SQL_VARCHAR;
     SQLPOINTER buffer = nullptr;
     SQLULEN columnSize = 1;
     SQLLEN bufferLength = 0;
@@ -87,6 +94,8 @@ void bindOne(const OdbcHandle& stmt, SQLUSMALLINT number, const Param& param, Bo
     }
     case DataType::Date:
     case DataType::DateTime: {
+        // A time stamp, which the connection's BTD=T has Oracle's driver bind as a DATE; a
+        // SQL_TYPE_DATE would carry no time of day, and the loading range ends at 23:59:59.
         cType = SQL_C_TYPE_TIMESTAMP, sqlType = SQL_TYPE_TIMESTAMP, buffer = &v.timestamp;
         columnSize = 19;
         const QDateTime moment = param.value().toDateTime();

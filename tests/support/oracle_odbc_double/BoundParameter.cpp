@@ -35,6 +35,8 @@ QString cTypeName(SQLSMALLINT cType) {
 
 QString sqlTypeName(SQLSMALLINT sqlType) {
     switch (sqlType) {
+    case SQL_VARCHAR:
+        return QStringLiteral("SQL_VARCHAR");
     case SQL_WVARCHAR:
         return QStringLiteral("SQL_WVARCHAR");
     case SQL_INTEGER:
@@ -43,12 +45,42 @@ QString sqlTypeName(SQLSMALLINT sqlType) {
         return QStringLiteral("SQL_NUMERIC");
     case SQL_DOUBLE:
         return QStringLiteral("SQL_DOUBLE");
+    case SQL_TYPE_DATE:
+        return QStringLiteral("SQL_TYPE_DATE");
     case SQL_TYPE_TIMESTAMP:
         return QStringLiteral("SQL_TYPE_TIMESTAMP");
     case SQL_LONGVARBINARY:
         return QStringLiteral("SQL_LONGVARBINARY");
     }
     return QString::number(sqlType);
+}
+
+// The Oracle type the driver binds a SQL type as, where it is known; empty otherwise. A
+// national-character type, or a TIMESTAMP compared with a DATE column, makes Oracle convert
+// the column and leave its index unused.
+QString serverType(SQLSMALLINT sqlType, bool timestampAsDate) {
+    switch (sqlType) {
+    case SQL_CHAR:
+        return QStringLiteral("CHAR");
+    case SQL_VARCHAR:
+        return QStringLiteral("VARCHAR2");
+    case SQL_WCHAR:
+        return QStringLiteral("NCHAR");
+    case SQL_WVARCHAR:
+        return QStringLiteral("NVARCHAR2");
+    case SQL_TYPE_DATE:
+        return QStringLiteral("DATE");
+    case SQL_TYPE_TIMESTAMP:
+        return timestampAsDate ? QStringLiteral("DATE") : QStringLiteral("TIMESTAMP");
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_BIGINT:
+    case SQL_NUMERIC:
+    case SQL_DECIMAL:
+        return QStringLiteral("NUMBER");
+    }
+    return {};
 }
 
 bool isNumericSqlType(SQLSMALLINT sqlType) {
@@ -101,6 +133,17 @@ void setNumberText(dbaccess::Param& param, const QByteArray& text) {
                                  .arg(QString::fromLatin1(text.left(40)))));
 }
 
+QDateTime timestampValue(const BoundParameter& bound) {
+    const auto t = fixed<SQL_TIMESTAMP_STRUCT>(bound);
+    const QTime time(t.hour, t.minute, t.second, int(t.fraction / 1000000));
+    if (bound.sqlType == SQL_TYPE_DATE && time != QTime(0, 0))
+        throw DriverFailure(
+            driverError("22008", QStringLiteral("Estouro de campo de data e hora: um SQL_TYPE_DATE "
+                                                "não guarda a hora %1")
+                                     .arg(time.toString(QStringLiteral("HH:mm:ss")))));
+    return QDateTime(QDate(t.year, t.month, t.day), time);
+}
+
 } // namespace
 
 void checkBindable(const BoundParameter& bound) {
@@ -147,13 +190,9 @@ dbaccess::Param boundValue(const BoundParameter& bound, const QString& name,
     case SQL_C_DOUBLE:
         param.setAsFloat(null ? 0 : fixed<double>(bound));
         break;
-    case SQL_C_TYPE_TIMESTAMP: {
-        const auto t = null ? SQL_TIMESTAMP_STRUCT{} : fixed<SQL_TIMESTAMP_STRUCT>(bound);
-        param.setAsDateTime(
-            QDateTime(QDate(t.year, t.month, t.day),
-                      QTime(t.hour, t.minute, t.second, int(t.fraction / 1000000))));
+    case SQL_C_TYPE_TIMESTAMP:
+        param.setAsDateTime(null ? QDateTime() : timestampValue(bound));
         break;
-    }
     case SQL_C_BINARY:
         param.setValue(QByteArray(
             static_cast<const char*>(bound.buffer),
@@ -165,8 +204,8 @@ dbaccess::Param boundValue(const BoundParameter& bound, const QString& name,
     return param;
 }
 
-QJsonObject recordedBinding(int position, const BoundParameter& bound,
-                            const dbaccess::Param& value) {
+QJsonObject recordedBinding(int position, const BoundParameter& bound, const dbaccess::Param& value,
+                            bool timestampAsDate) {
     QJsonValue shown;
     if (!value.isNull()) {
         switch (value.dataType()) {
@@ -189,12 +228,15 @@ QJsonObject recordedBinding(int position, const BoundParameter& bound,
             break;
         }
     }
-    return {{QStringLiteral("position"), position},
-            {QStringLiteral("cType"), cTypeName(bound.cType)},
-            {QStringLiteral("sqlType"), sqlTypeName(bound.sqlType)},
-            {QStringLiteral("columnSize"), qint64(bound.columnSize)},
-            {QStringLiteral("decimalDigits"), bound.decimalDigits},
-            {QStringLiteral("value"), shown}};
+    QJsonObject binding{{QStringLiteral("position"), position},
+                        {QStringLiteral("cType"), cTypeName(bound.cType)},
+                        {QStringLiteral("sqlType"), sqlTypeName(bound.sqlType)},
+                        {QStringLiteral("columnSize"), qint64(bound.columnSize)},
+                        {QStringLiteral("decimalDigits"), bound.decimalDigits},
+                        {QStringLiteral("value"), shown}};
+    if (const QString type = serverType(bound.sqlType, timestampAsDate); !type.isEmpty())
+        binding.insert(QStringLiteral("serverType"), type);
+    return binding;
 }
 
 } // namespace oracledouble

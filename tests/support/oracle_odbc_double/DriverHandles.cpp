@@ -19,6 +19,7 @@ void Connection::connect(const QString& connectionString) {
         throw DriverFailure(oracleError(QStringLiteral(
             "ORA-12154: TNS: não foi possível resolver o identificador de conexão especificado")));
     m_charset.emplace(attributes.charset);
+    m_bindTimestampAsDate = attributes.bindTimestampAsDate;
     m_record = StatementRecord(attributes.recordFile);
     erpdb::installEmbeddedErpDatabase();
     dbaccess::ConnectSettings settings;
@@ -117,7 +118,7 @@ void Statement::run(const QString& text) {
         }
         dbaccess::Param& param = params.at(i - 1);
         param = boundValue(found->second, param.name(), m_connection.charset());
-        binds.append(recordedBinding(i, found->second, param));
+        binds.append(recordedBinding(i, found->second, param, m_connection.bindsTimestampAsDate()));
     }
     m_connection.record().received(text, binds);
     if (!allBound)

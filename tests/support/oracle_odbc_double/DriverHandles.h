@@ -34,11 +34,14 @@ public:
     dbaccess::DriverSession& session();
     const DatabaseCharset& charset() const { return *m_charset; }
     const StatementRecord& record() const { return m_record; }
+    // The data source's "Bind TIMESTAMP as DATE" setting.
+    bool bindsTimestampAsDate() const { return m_bindTimestampAsDate; }
 
 private:
     std::unique_ptr<dbaccess::DriverSession> m_session;
     std::optional<DatabaseCharset> m_charset;
     StatementRecord m_record;
+    bool m_bindTimestampAsDate = false;
 };
 
 // Where SQLBindCol has a fetch put a column's value.
