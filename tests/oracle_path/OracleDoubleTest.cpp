@@ -246,6 +246,36 @@ TEST(OracleDouble, SixtyFourBitIntegersAreRefusedWhereverTheyAreGiven) {
     }
 }
 
+// The driver's "Aggregate SQL Type" decides how a SUM and a COUNT are described; every other
+// column keeps its own description.
+TEST(OracleDouble, AggregateSqlTypeDescribesSumsAndCounts) {
+    static_assert(SQL_FLOAT == 6 && SQL_DOUBLE == 8 && SQL_DECIMAL == 3);
+    const struct {
+        const char* setting;
+        std::string aggregate;
+    } cases[] = {
+        {"", "3 0 -127 NUMBER"},
+        {"AggregateSQLType=FLOAT", "6 15 0 NUMBER"},
+        {"AggregateSQLType=DOUBLE", "8 15 0 NUMBER"},
+        {"AggregateSQLType=DECIMAL", "3 0 -127 NUMBER"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        const QString setting = QString::fromLatin1(c.setting);
+        DoubleConnection connection(OracleDouble::registered().addDataSource(
+                                        handMade().path, QStringLiteral("AL32UTF8"),
+                                        setting.isEmpty() ? QStringList() : QStringList{setting}),
+                                    handMade());
+        auto stmt = connection.run(
+            QStringLiteral("SELECT SEQUENCIA, COUNT(1) PECAS, SUM(SEQUENCIA) SOMA,"
+                           " NVL(SEQUENCIA, 0) NVL_SEQUENCIA FROM ZELTA_PEC.LOTE_ABATE"
+                           " GROUP BY SEQUENCIA"));
+        EXPECT_EQ(described(*stmt), std::vector<std::string>(
+                                        {"SEQUENCIA 3 6 0 NUMBER", "PECAS " + c.aggregate,
+                                         "SOMA " + c.aggregate, "NVL_SEQUENCIA 3 0 -127 NUMBER"}));
+    }
+}
+
 // Oracle's driver binds a time stamp as a TIMESTAMP, which has Oracle compare an indexed DATE
 // column through a conversion, unless "Bind TIMESTAMP as DATE" is on: BTD=T in the connection
 // string or BindAsDATE=T in the data source, the string's keyword first. A SQL_TYPE_DATE holds

@@ -39,15 +39,24 @@ Lines dump(dbaccess::Query& query) {
     return lines;
 }
 
-// Everything the report window opens, on one session, query by query.
+// What the report window opens, on one session, query by query.
 using Opened = std::vector<std::pair<std::string, Lines>>;
-Opened everything(dbaccess::Connection& connection, const Plant& plant) {
-    return {{"lines", dump(*openPlain(connection, R14Queries::Q_LinhaProducao()))},
-            {"families", dump(*openPlain(connection, R14Queries::Q_Familia()))},
-            {"report", dump(*openRelatorio(connection, plant.painel))},
+
+// The report and the legend, as the panel opens and with every range on.
+Opened reportAndLegend(dbaccess::Connection& connection, const Plant& plant) {
+    return {{"report", dump(*openRelatorio(connection, plant.painel))},
             {"legend", dump(*openLegenda(connection, plant.painel))},
             {"report with ranges", dump(*openRelatorio(connection, plant.faixas))},
             {"legend with ranges", dump(*openLegenda(connection, plant.faixas))}};
+}
+
+// Everything the report window opens: its two lists, the report and the legend.
+Opened everything(dbaccess::Connection& connection, const Plant& plant) {
+    Opened opened{{"lines", dump(*openPlain(connection, R14Queries::Q_LinhaProducao()))},
+                  {"families", dump(*openPlain(connection, R14Queries::Q_Familia()))}};
+    for (auto& query : reportAndLegend(connection, plant))
+        opened.push_back(std::move(query));
+    return opened;
 }
 
 TEST(OracleReport, ListsReportAndLegendMatchTheEmbeddedDatabaseInEitherCharacterSet) {
@@ -193,6 +202,28 @@ TEST(OracleReport, TheReportAndLegendAreSentUnchangedWithEveryMarkerBoundAsTheRu
             for (const QJsonValue& binding : sent.binds)
                 sentBinds.push_back(bindingText(binding));
             EXPECT_EQ(sentBinds, expectedBinds);
+        }
+    }
+}
+
+// Oracle's driver describes a SUM and a COUNT as its "Aggregate SQL Type" setting says: FLOAT,
+// DOUBLE or DECIMAL. The report's and the legend's rows and field types are those of the
+// embedded database under each.
+TEST(OracleReport, ReportAndLegendAreTheSameUnderEveryAggregateSqlType) {
+    for (const Plant* plant : {&handMade(), &demo()}) {
+        auto embedded = moduleConnection(plant->connectionText(plant->path));
+        const Opened expected = reportAndLegend(*embedded, *plant);
+        for (const char* type : {"FLOAT", "DOUBLE", "DECIMAL"}) {
+            const OracleDataSource source = OracleDouble::registered().addDataSource(
+                plant->path, QStringLiteral("AL32UTF8"),
+                {QStringLiteral("AggregateSQLType=%1").arg(QLatin1String(type))});
+            auto oracle = moduleConnection(plant->connectionText(source.name));
+            const Opened opened = reportAndLegend(*oracle, *plant);
+            for (size_t i = 0; i < expected.size(); ++i) {
+                SCOPED_TRACE(std::string(plant->name) + " with " + type + ": " + expected[i].first);
+                EXPECT_GT(expected[i].second.size(), 1u) << "no rows to compare";
+                EXPECT_EQ(opened[i].second, expected[i].second);
+            }
         }
     }
 }

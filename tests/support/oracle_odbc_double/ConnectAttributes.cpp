@@ -84,6 +84,7 @@ ConnectAttributes connectAttributes(const QString& connectionString) {
     attributes.recordFile = pick("RecordFile");
     attributes.bindTimestampAsDate =
         pick("BTD", "BindAsDATE").compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
+    attributes.aggregateSqlType = pick("AggregateSQLType").toUpper();
     return attributes;
 }
 

@@ -1,5 +1,6 @@
 #include "DriverHandles.h"
 
+#include "AggregateColumns.h"
 #include "ConnectAttributes.h"
 #include "StatementText.h"
 #include "dbaccess/DbError.h"
@@ -20,6 +21,7 @@ void Connection::connect(const QString& connectionString) {
             "ORA-12154: TNS: não foi possível resolver o identificador de conexão especificado")));
     m_charset.emplace(attributes.charset);
     m_bindTimestampAsDate = attributes.bindTimestampAsDate;
+    m_aggregateSqlType = aggregateSqlTypeNamed(attributes.aggregateSqlType);
     m_record = StatementRecord(attributes.recordFile);
     erpdb::installEmbeddedErpDatabase();
     dbaccess::ConnectSettings settings;
@@ -126,7 +128,8 @@ void Statement::run(const QString& text) {
             oracleError(QStringLiteral("ORA-01008: nem todas as variáveis estão vinculadas")));
     dbaccess::DriverSession& session = m_connection.session();
     if (returnsRows(text))
-        m_cursor.emplace(session.query(named.text, params), m_connection.charset());
+        m_cursor.emplace(session.query(named.text, params), m_connection.charset(),
+                         aggregateColumns(named.text), m_connection.aggregateSqlType());
     else
         m_rowCount = session.execute(named.text, params);
 }

@@ -34,14 +34,16 @@ public:
     dbaccess::DriverSession& session();
     const DatabaseCharset& charset() const { return *m_charset; }
     const StatementRecord& record() const { return m_record; }
-    // The data source's "Bind TIMESTAMP as DATE" setting.
+    // The data source's "Bind TIMESTAMP as DATE" and "Aggregate SQL Type" settings.
     bool bindsTimestampAsDate() const { return m_bindTimestampAsDate; }
+    AggregateSqlType aggregateSqlType() const { return m_aggregateSqlType; }
 
 private:
     std::unique_ptr<dbaccess::DriverSession> m_session;
     std::optional<DatabaseCharset> m_charset;
     StatementRecord m_record;
     bool m_bindTimestampAsDate = false;
+    AggregateSqlType m_aggregateSqlType = AggregateSqlType::Decimal;
 };
 
 // Where SQLBindCol has a fetch put a column's value.

@@ -32,10 +32,15 @@ template <typename T> SQLRETURN putFixed(const T& value, SQLPOINTER target, SQLL
 
 } // namespace
 
-ResultCursor::ResultCursor(dbaccess::Table table, const DatabaseCharset& charset)
+ResultCursor::ResultCursor(dbaccess::Table table, const DatabaseCharset& charset,
+                           const QSet<QString>& aggregates, AggregateSqlType aggregateType)
     : m_table(std::move(table)), m_charset(charset) {
-    for (int c = 0; c < m_table.columnCount(); ++c)
-        m_columns.append(describeColumn(m_table.column(c), longestText(m_table, c)));
+    for (int c = 0; c < m_table.columnCount(); ++c) {
+        const dbaccess::ColumnInfo& column = m_table.column(c);
+        m_columns.append(aggregates.contains(column.name)
+                             ? describeAggregate(column.name, aggregateType)
+                             : describeColumn(column, longestText(m_table, c)));
+    }
 }
 
 bool ResultCursor::fetch() {

@@ -13,9 +13,11 @@ class Diagnostics;
 
 // The rows of an executed query, fetched one at a time and read with SQLGetData. A value may
 // be read in pieces; once all of it has been handed out, the next read of it finds no data.
+// The columns named in `aggregates` are described as the driver's aggregate type says.
 class ResultCursor {
 public:
-    ResultCursor(dbaccess::Table table, const DatabaseCharset& charset);
+    ResultCursor(dbaccess::Table table, const DatabaseCharset& charset,
+                 const QSet<QString>& aggregates, AggregateSqlType aggregateType);
 
     int columnCount() const { return int(m_columns.size()); }
     // Counted from 0.
