@@ -215,6 +215,7 @@ QVariant readValue(const OdbcHandle& stmt, SQLUSMALLINT column, SQLSMALLINT cTyp
     case SQL_C_SLONG:
         return readFixed<SQLINTEGER>(stmt, column, SQL_C_SLONG);
     case SQL_C_CHAR:
+        // The data-type map asks narrow text only of whole numbers too wide for 32 bits.
         return readWholeNumberText(stmt, column);
     case SQL_C_DOUBLE:
         return readFixed<double>(stmt, column, SQL_C_DOUBLE);
