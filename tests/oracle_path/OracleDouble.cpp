@@ -59,12 +59,15 @@ OracleDouble::OracleDouble() {
     append(QStringLiteral("odbc.ini"), QString());
 }
 
-OracleDataSource OracleDouble::addDataSource(const QString& database, const QString& charset) {
+OracleDataSource OracleDouble::addDataSource(const QString& database, const QString& charset,
+                                             const QStringList& settings) {
     const QString name = QStringLiteral("PLANTA_%1").arg(++m_dataSources);
     const QString recordFile = m_dir.filePath(name + QStringLiteral(".jsonl"));
-    append(QStringLiteral("odbc.ini"),
-           QStringLiteral("[%1]\nDriver=%2\nDatabase=%3\nCharset=%4\nRecordFile=%5\n\n")
-               .arg(name, driverName, database, charset, recordFile));
+    QString entry = QStringLiteral("[%1]\nDriver=%2\nDatabase=%3\nCharset=%4\nRecordFile=%5\n")
+                        .arg(name, driverName, database, charset, recordFile);
+    for (const QString& setting : settings)
+        entry += setting + u'\n';
+    append(QStringLiteral("odbc.ini"), entry + u'\n');
     return {name, recordFile};
 }
 

@@ -32,10 +32,12 @@ class OracleDouble {
 public:
     static OracleDouble& registered();
 
-    // A new data source on the embedded ERP file `database` whose texts are kept in `charset`.
-    // Each one has a name of its own, so no cached entry of another is ever read for it.
+    // A new data source on the embedded ERP file `database` whose texts are kept in `charset`,
+    // with the driver's `settings` ("AggregateSQLType=FLOAT"). Each one has a name of its own,
+    // so no cached entry of another is ever read for it.
     OracleDataSource addDataSource(const QString& database,
-                                   const QString& charset = QStringLiteral("AL32UTF8"));
+                                   const QString& charset = QStringLiteral("AL32UTF8"),
+                                   const QStringList& settings = {});
 
     // The environment a child process needs to find the stand-in.
     QProcessEnvironment environment() const;

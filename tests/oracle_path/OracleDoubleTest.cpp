@@ -2,9 +2,12 @@
 
 #include "OracleDouble.h"
 #include "OraclePlants.h"
+#include "ReceivedText.h"
 #include "data/ConnectionText.h"
 #include "dbaccess/odbc/OdbcHandle.h"
 
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlext.h>
 
@@ -16,15 +19,17 @@ std::u16string wide(const QString& text) {
     return text.toStdU16String();
 }
 
-// One connection to a data source of the stand-in, logged in as the plant's user.
+// One connection to a data source of the stand-in, logged in as the plant's user, with the
+// connection string's `attributes` ("BTD=T") after the login.
 class DoubleConnection {
 public:
-    DoubleConnection(const OracleDataSource& source, const Plant& plant)
+    DoubleConnection(const OracleDataSource& source, const Plant& plant,
+                     const QString& attributes = {})
         : m_env(SQL_HANDLE_ENV, SQL_NULL_HANDLE), m_dbc(SQL_HANDLE_DBC, versioned(m_env)) {
         const data::ConnectionText login(plant.connectionText(source.name));
-        std::u16string text = wide(QStringLiteral("DSN=%1;UID=%2;PWD=%3")
+        std::u16string text = wide(QStringLiteral("DSN=%1;UID=%2;PWD=%3;%4")
                                        .arg(source.name, login.value(QStringLiteral("USER NAME")),
-                                            login.value(QStringLiteral("PASSWORD"))));
+                                            login.value(QStringLiteral("PASSWORD")), attributes));
         m_dbc.check(
             SQLDriverConnectW(m_dbc.get(), nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
                               SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
@@ -34,14 +39,21 @@ public:
                 .arg(login.value(QStringLiteral("ROLE PASSWORD"))));
     }
 
+    std::unique_ptr<OdbcHandle> statement() {
+        return std::make_unique<OdbcHandle>(SQL_HANDLE_STMT, m_dbc.get());
+    }
+
     // Runs a statement and leaves its rows on the returned handle.
     std::unique_ptr<OdbcHandle> run(const QString& sql) {
-        auto stmt = std::make_unique<OdbcHandle>(SQL_HANDLE_STMT, m_dbc.get());
-        std::u16string text = wide(sql);
-        stmt->check(SQLExecDirectW(stmt->get(), reinterpret_cast<SQLWCHAR*>(text.data()),
-                                   SQLINTEGER(text.size())),
-                    "executar");
+        auto stmt = statement();
+        stmt->check(execute(*stmt, sql), "executar");
         return stmt;
+    }
+
+    static SQLRETURN execute(const OdbcHandle& stmt, const QString& sql) {
+        std::u16string text = wide(sql);
+        return SQLExecDirectW(stmt.get(), reinterpret_cast<SQLWCHAR*>(text.data()),
+                              SQLINTEGER(text.size()));
     }
 
 private:
@@ -154,6 +166,170 @@ TEST(OracleDouble, TextsArriveInTheDatabaseCharacterSet) {
             "ler");
         EXPECT_EQ(QString::fromUtf16(wideText, wideLength / 2), client);
         EXPECT_EQ(QByteArray(narrowText, narrowLength), c.narrow);
+    }
+}
+
+// What a call on a statement came to: "ok" and what it read, or the SQLSTATE and message of
+// its failure.
+std::string outcome(SQLRETURN result, const OdbcHandle& stmt, const std::string& read) {
+    if (SQL_SUCCEEDED(result))
+        return "ok " + read;
+    const QVector<dbaccess::odbc::OdbcDiagnostic> diagnostics = stmt.diagnostics();
+    if (diagnostics.isEmpty())
+        return "failed without a diagnostic";
+    return (diagnostics.first().state + u' ' + diagnostics.first().text).toStdString();
+}
+
+// A whole number as the C type put it in an 8-byte buffer.
+std::string wholeNumberIn(SQLSMALLINT cType, const unsigned char (&buffer)[8]) {
+    if (cType == SQL_C_SLONG) {
+        SQLINTEGER value = 0;
+        std::memcpy(&value, buffer, sizeof value);
+        return std::to_string(value);
+    }
+    qint64 value = 0;
+    std::memcpy(&value, buffer, sizeof value);
+    return std::to_string(value);
+}
+
+// Oracle's driver takes whole numbers in 32 bits and refuses the 64-bit C types with HY004,
+// whether a parameter is bound in one or a column is read into one by SQLGetData or by a
+// fetch of a column bound with SQLBindCol.
+TEST(OracleDouble, SixtyFourBitIntegersAreRefusedWhereverTheyAreGiven) {
+    DoubleConnection connection(OracleDouble::registered().addDataSource(handMade().path),
+                                handMade());
+    const auto asParameter = [&](SQLSMALLINT cType) {
+        auto stmt = connection.statement();
+        unsigned char buffer[8] = {42};
+        const SQLRETURN bound = SQLBindParameter(stmt->get(), 1, SQL_PARAM_INPUT, cType,
+                                                 SQL_NUMERIC, 19, 0, buffer, 0, nullptr);
+        if (!SQL_SUCCEEDED(bound))
+            return outcome(bound, *stmt, {});
+        stmt->check(DoubleConnection::execute(
+                        *stmt, QStringLiteral("SELECT 1 IGUAL FROM DUAL WHERE ? = 42")),
+                    "executar");
+        return outcome(SQLFetch(stmt->get()), *stmt, "found");
+    };
+    const auto withGetData = [&](SQLSMALLINT cType) {
+        auto stmt = connection.run(QStringLiteral("SELECT 42 N FROM DUAL"));
+        stmt->check(SQLFetch(stmt->get()), "ler linha");
+        unsigned char buffer[8] = {};
+        SQLLEN indicator = 0;
+        const SQLRETURN read = SQLGetData(stmt->get(), 1, cType, buffer, sizeof buffer, &indicator);
+        return outcome(read, *stmt, wholeNumberIn(cType, buffer));
+    };
+    const auto withBindCol = [&](SQLSMALLINT cType) {
+        auto stmt = connection.run(QStringLiteral("SELECT 42 N FROM DUAL"));
+        unsigned char buffer[8] = {};
+        SQLLEN indicator = 0;
+        stmt->check(SQLBindCol(stmt->get(), 1, cType, buffer, sizeof buffer, &indicator),
+                    "ligar coluna");
+        const SQLRETURN fetched = SQLFetch(stmt->get());
+        return outcome(fetched, *stmt, wholeNumberIn(cType, buffer));
+    };
+    const std::string sbigint = "HY004 [Oracle][ODBC]Invalid SQL data type <-25>.";
+    const std::string ubigint = "HY004 [Oracle][ODBC]Invalid SQL data type <-27>.";
+    const struct {
+        const char* way;
+        std::function<std::string(SQLSMALLINT)> give;
+        std::string slong;
+    } cases[] = {
+        {"parameter", asParameter, "ok found"},
+        {"SQLGetData", withGetData, "ok 42"},
+        {"SQLBindCol", withBindCol, "ok 42"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        EXPECT_EQ(c.give(SQL_C_SLONG), c.slong);
+        EXPECT_EQ(c.give(SQL_C_SBIGINT), sbigint);
+        EXPECT_EQ(c.give(SQL_C_UBIGINT), ubigint);
+    }
+}
+
+// The driver's "Aggregate SQL Type" decides how a SUM and a COUNT are described; every other
+// column keeps its own description.
+TEST(OracleDouble, AggregateSqlTypeDescribesSumsAndCounts) {
+    static_assert(SQL_FLOAT == 6 && SQL_DOUBLE == 8 && SQL_DECIMAL == 3);
+    const struct {
+        const char* setting;
+        std::string aggregate;
+    } cases[] = {
+        {"", "3 0 -127 NUMBER"},
+        {"AggregateSQLType=FLOAT", "6 15 0 NUMBER"},
+        {"AggregateSQLType=DOUBLE", "8 15 0 NUMBER"},
+        {"AggregateSQLType=DECIMAL", "3 0 -127 NUMBER"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        const QString setting = QString::fromLatin1(c.setting);
+        DoubleConnection connection(OracleDouble::registered().addDataSource(
+                                        handMade().path, QStringLiteral("AL32UTF8"),
+                                        setting.isEmpty() ? QStringList() : QStringList{setting}),
+                                    handMade());
+        auto stmt = connection.run(
+            QStringLiteral("SELECT SEQUENCIA, COUNT(1) PECAS, SUM(SEQUENCIA) SOMA,"
+                           " NVL(SEQUENCIA, 0) NVL_SEQUENCIA FROM ZELTA_PEC.LOTE_ABATE"
+                           " GROUP BY SEQUENCIA"));
+        EXPECT_EQ(described(*stmt), std::vector<std::string>(
+                                        {"SEQUENCIA 3 6 0 NUMBER", "PECAS " + c.aggregate,
+                                         "SOMA " + c.aggregate, "NVL_SEQUENCIA 3 0 -127 NUMBER"}));
+    }
+}
+
+// Oracle's driver binds a time stamp as a TIMESTAMP, which has Oracle compare an indexed DATE
+// column through a conversion, unless "Bind TIMESTAMP as DATE" is on: BTD=T in the connection
+// string or BindAsDATE=T in the data source, the string's keyword first. A SQL_TYPE_DATE holds
+// no time of day; given one, it is refused, as ODBC's conversion rules say.
+TEST(OracleDouble, TimeStampsAreBoundAsDatesOnlyWithBindTimestampAsDate) {
+    const struct {
+        const char* name;
+        const char* dataSource;
+        const char* connectionString;
+        SQLSMALLINT sqlType;
+        QTime time;
+        std::string bound;
+    } cases[] = {
+        {"by default", "", "", SQL_TYPE_TIMESTAMP, QTime(23, 59, 59),
+         "SQL_TYPE_TIMESTAMP 19 0 TIMESTAMP = 2026-04-30 23:59:59"},
+        {"BTD=T", "", "BTD=T", SQL_TYPE_TIMESTAMP, QTime(23, 59, 59),
+         "SQL_TYPE_TIMESTAMP 19 0 DATE = 2026-04-30 23:59:59"},
+        {"BindAsDATE=T", "BindAsDATE=T", "", SQL_TYPE_TIMESTAMP, QTime(23, 59, 59),
+         "SQL_TYPE_TIMESTAMP 19 0 DATE = 2026-04-30 23:59:59"},
+        {"BindAsDATE=T, BTD=F", "BindAsDATE=T", "BTD=F", SQL_TYPE_TIMESTAMP, QTime(23, 59, 59),
+         "SQL_TYPE_TIMESTAMP 19 0 TIMESTAMP = 2026-04-30 23:59:59"},
+        {"SQL_TYPE_DATE at midnight", "", "", SQL_TYPE_DATE, QTime(0, 0),
+         "SQL_TYPE_DATE 19 0 DATE = 2026-04-30 00:00:00"},
+        {"SQL_TYPE_DATE with a time", "", "BTD=T", SQL_TYPE_DATE, QTime(23, 59, 59),
+         "22008 [Oracle][ODBC]Estouro de campo de data e hora: um SQL_TYPE_DATE não guarda a "
+         "hora 23:59:59"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString setting = QString::fromLatin1(c.dataSource);
+        const OracleDataSource source = OracleDouble::registered().addDataSource(
+            handMade().path, QStringLiteral("AL32UTF8"),
+            setting.isEmpty() ? QStringList() : QStringList{setting});
+        DoubleConnection connection(source, handMade(), QString::fromLatin1(c.connectionString));
+        auto stmt = connection.statement();
+        SQL_TIMESTAMP_STRUCT moment{2026,
+                                    4,
+                                    30,
+                                    SQLUSMALLINT(c.time.hour()),
+                                    SQLUSMALLINT(c.time.minute()),
+                                    SQLUSMALLINT(c.time.second()),
+                                    0};
+        stmt->check(SQLBindParameter(stmt->get(), 1, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP,
+                                     c.sqlType, 19, 0, &moment, 0, nullptr),
+                    "ligar parâmetro");
+        const SQLRETURN ran = DoubleConnection::execute(
+            *stmt, QStringLiteral("SELECT 1 UM FROM DUAL WHERE ? IS NOT NULL"));
+        if (!SQL_SUCCEEDED(ran)) {
+            EXPECT_EQ(outcome(ran, *stmt, {}), c.bound);
+            continue;
+        }
+        const QJsonArray binds = source.received().constLast().binds;
+        ASSERT_EQ(binds.size(), 1);
+        EXPECT_EQ(bindingText(binds.first()), "1 SQL_C_TYPE_TIMESTAMP " + c.bound);
     }
 }
 

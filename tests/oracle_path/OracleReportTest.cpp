@@ -39,15 +39,24 @@ Lines dump(dbaccess::Query& query) {
     return lines;
 }
 
-// Everything the report window opens, on one session, query by query.
+// What the report window opens, on one session, query by query.
 using Opened = std::vector<std::pair<std::string, Lines>>;
-Opened everything(dbaccess::Connection& connection, const Plant& plant) {
-    return {{"lines", dump(*openPlain(connection, R14Queries::Q_LinhaProducao()))},
-            {"families", dump(*openPlain(connection, R14Queries::Q_Familia()))},
-            {"report", dump(*openRelatorio(connection, plant.painel))},
+
+// The report and the legend, as the panel opens and with every range on.
+Opened reportAndLegend(dbaccess::Connection& connection, const Plant& plant) {
+    return {{"report", dump(*openRelatorio(connection, plant.painel))},
             {"legend", dump(*openLegenda(connection, plant.painel))},
             {"report with ranges", dump(*openRelatorio(connection, plant.faixas))},
             {"legend with ranges", dump(*openLegenda(connection, plant.faixas))}};
+}
+
+// Everything the report window opens: its two lists, the report and the legend.
+Opened everything(dbaccess::Connection& connection, const Plant& plant) {
+    Opened opened{{"lines", dump(*openPlain(connection, R14Queries::Q_LinhaProducao()))},
+                  {"families", dump(*openPlain(connection, R14Queries::Q_Familia()))}};
+    for (auto& query : reportAndLegend(connection, plant))
+        opened.push_back(std::move(query));
+    return opened;
 }
 
 TEST(OracleReport, ListsReportAndLegendMatchTheEmbeddedDatabaseInEitherCharacterSet) {
@@ -121,8 +130,11 @@ Positional positional(const QString& sql) {
     return result;
 }
 
-// Every marker is bound, at its position, with the type the run gives its parameter.
-TEST(OracleReport, TheReportIsSentUnchangedWithEveryMarkerBoundAsTheRunBindsIt) {
+// Every marker of the report and of the legend is bound, at its position, as the run binds its
+// parameter, in a C type Oracle's driver takes and an SQL type that keeps the compared
+// column's index: whole numbers in 32 bits, text as VARCHAR2 (an NVARCHAR2 would convert the
+// column), dates as DATE (a TIMESTAMP would convert an indexed DATE column).
+TEST(OracleReport, TheReportAndLegendAreSentUnchangedWithEveryMarkerBoundAsTheRunBindsIt) {
     const Plant& plant = handMade();
     TFiltroMapeamento todos = plant.faixas;
     todos.SequencialRomaneio = 70;
@@ -136,54 +148,83 @@ TEST(OracleReport, TheReportIsSentUnchangedWithEveryMarkerBoundAsTheRunBindsIt) 
     } cases[] = {
         {"panel as it opens",
          plant.painel,
-         {{"QUEBRA_PEDIDO", "SQL_C_SBIGINT SQL_BIGINT 19 0 = 1"},
+         {{"QUEBRA_PEDIDO", "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = 1"},
           {"PESO_FINAL_EXPEDICAO", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 0"},
-          {"LISTARCONFORMEPARA", "SQL_C_SBIGINT SQL_BIGINT 19 0 = 1"},
-          {"DATA_ABATE", "SQL_C_WCHAR SQL_WVARCHAR 1 0 = null"},
+          {"LISTARCONFORMEPARA", "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = 1"},
+          {"DATA_ABATE", "SQL_C_WCHAR SQL_VARCHAR 1 0 VARCHAR2 = null"},
           {"ORDEM", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 0"},
           {"ID_LINHA_PRODUCAO", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 10"},
           {"ID_DESTINO_ABATE", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 0"},
-          {"REFERENCIA_RASTREABILIDADE", "SQL_C_SBIGINT SQL_BIGINT 19 0 = 0"},
+          {"REFERENCIA_RASTREABILIDADE", "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = 0"},
           {"SEQUENCIAL_PEDIDO", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 0"},
-          {"CODIGO_SIF", "SQL_C_WCHAR SQL_WVARCHAR 1 0 = 0"}}},
+          {"CODIGO_SIF", "SQL_C_WCHAR SQL_VARCHAR 1 0 VARCHAR2 = 0"}}},
         {"every filter on",
          todos,
-         {{"QUEBRA_PEDIDO", "SQL_C_SBIGINT SQL_BIGINT 19 0 = 1"},
+         {{"QUEBRA_PEDIDO", "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = 1"},
           {"PESO_FINAL_EXPEDICAO", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 1"},
-          {"LISTARCONFORMEPARA", "SQL_C_SBIGINT SQL_BIGINT 19 0 = 1"},
-          {"DATA_ABATE", "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 = 2026-03-01 00:00:00"},
+          {"LISTARCONFORMEPARA", "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = 1"},
+          {"DATA_ABATE", "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 DATE = 2026-03-01 00:00:00"},
           {"ORDEM", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 1"},
           {"ID_LINHA_PRODUCAO", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 10"},
           {"ID_DESTINO_ABATE", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 0"},
-          {"REFERENCIA_RASTREABILIDADE", "SQL_C_SBIGINT SQL_BIGINT 19 0 = 0"},
+          {"REFERENCIA_RASTREABILIDADE", "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = 0"},
           {"SEQUENCIAL_PEDIDO", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 0"},
-          {"CODIGO_SIF", "SQL_C_WCHAR SQL_WVARCHAR 4 0 = 1234"},
+          {"CODIGO_SIF", "SQL_C_WCHAR SQL_VARCHAR 4 0 VARCHAR2 = 1234"},
           {"DATA_ABATE_INICIAL",
-           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 = 2026-03-01 00:00:00"},
+           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 DATE = 2026-03-01 00:00:00"},
           {"DATA_ABATE_FINAL",
-           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 = 2026-03-04 00:00:00"},
+           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 DATE = 2026-03-04 00:00:00"},
           {"DATA_CARREGA_INI",
-           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 = 2026-03-01 00:00:00"},
+           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 DATE = 2026-03-01 00:00:00"},
           {"DATA_CARREGA_FIM",
-           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 = 2026-04-30 23:59:59"},
+           "SQL_C_TYPE_TIMESTAMP SQL_TYPE_TIMESTAMP 19 0 DATE = 2026-04-30 23:59:59"},
           {"SEQUENCIAL_ROMANEIO", "SQL_C_DOUBLE SQL_DOUBLE 15 0 = 70"}}},
     };
+    const struct {
+        const char* name;
+        std::unique_ptr<dbaccess::Query> (*open)(dbaccess::Connection&, const TFiltroMapeamento&);
+    } queries[] = {{"report", openRelatorio}, {"legend", openLegenda}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const OracleDataSource source = OracleDouble::registered().addDataSource(plant.path);
-        auto oracle = moduleConnection(plant.connectionText(source.name));
-        const Positional expected = positional(openRelatorio(*oracle, c.filtro)->text());
-        const ReceivedStatement sent = source.received().constLast();
-        EXPECT_EQ(sent.statement, expected.text);
-        Lines expectedBinds;
-        for (int i = 0; i < expected.names.size(); ++i) {
-            ASSERT_TRUE(c.bound.contains(expected.names[i])) << expected.names[i].toStdString();
-            expectedBinds.push_back(std::to_string(i + 1) + " " + c.bound.at(expected.names[i]));
+        for (const auto& q : queries) {
+            SCOPED_TRACE(std::string(q.name) + " with the " + c.name);
+            const OracleDataSource source = OracleDouble::registered().addDataSource(plant.path);
+            auto oracle = moduleConnection(plant.connectionText(source.name));
+            const Positional expected = positional(q.open(*oracle, c.filtro)->text());
+            const ReceivedStatement sent = source.received().constLast();
+            EXPECT_EQ(sent.statement, expected.text);
+            Lines expectedBinds;
+            for (int i = 0; i < expected.names.size(); ++i) {
+                ASSERT_TRUE(c.bound.contains(expected.names[i])) << expected.names[i].toStdString();
+                expectedBinds.push_back(std::to_string(i + 1) + " " +
+                                        c.bound.at(expected.names[i]));
+            }
+            Lines sentBinds;
+            for (const QJsonValue& binding : sent.binds)
+                sentBinds.push_back(bindingText(binding));
+            EXPECT_EQ(sentBinds, expectedBinds);
         }
-        Lines sentBinds;
-        for (const QJsonValue& binding : sent.binds)
-            sentBinds.push_back(bindingText(binding));
-        EXPECT_EQ(sentBinds, expectedBinds);
+    }
+}
+
+// Oracle's driver describes a SUM and a COUNT as its "Aggregate SQL Type" setting says: FLOAT,
+// DOUBLE or DECIMAL. The report's and the legend's rows and field types are those of the
+// embedded database under each.
+TEST(OracleReport, ReportAndLegendAreTheSameUnderEveryAggregateSqlType) {
+    for (const Plant* plant : {&handMade(), &demo()}) {
+        auto embedded = moduleConnection(plant->connectionText(plant->path));
+        const Opened expected = reportAndLegend(*embedded, *plant);
+        for (const char* type : {"FLOAT", "DOUBLE", "DECIMAL"}) {
+            const OracleDataSource source = OracleDouble::registered().addDataSource(
+                plant->path, QStringLiteral("AL32UTF8"),
+                {QStringLiteral("AggregateSQLType=%1").arg(QLatin1String(type))});
+            auto oracle = moduleConnection(plant->connectionText(source.name));
+            const Opened opened = reportAndLegend(*oracle, *plant);
+            for (size_t i = 0; i < expected.size(); ++i) {
+                SCOPED_TRACE(std::string(plant->name) + " with " + type + ": " + expected[i].first);
+                EXPECT_GT(expected[i].second.size(), 1u) << "no rows to compare";
+                EXPECT_EQ(opened[i].second, expected[i].second);
+            }
+        }
     }
 }
 

@@ -77,6 +77,9 @@ TEST_F(OracleSession, ServerErrorsReachTheCallerWithTheirCode) {
         {"text that is no number",
          failing(connectionText(), QStringLiteral("SELECT TO_NUMBER('12a') NUMERO FROM DUAL")),
          "ORA-01722:"},
+        {"table that does not exist",
+         failing(connectionText(), QStringLiteral("SELECT CODIGO FROM ZELTA_PCP.NAO_EXISTE")),
+         "ORA-00942:"},
     };
     const data::ConnectionText login(handMade().connectionText(QString()));
     for (const auto& c : cases) {
@@ -91,6 +94,36 @@ TEST_F(OracleSession, ServerErrorsReachTheCallerWithTheirCode) {
                                           login.value(QStringLiteral("ROLE PASSWORD"))})
                 EXPECT_FALSE(message.contains(secret)) << message.toStdString();
         }
+    }
+}
+
+// A whole number goes in 32 bits where it fits and as a NUMBER's decimal text otherwise, never
+// as the 64-bit integer Oracle's driver refuses, and the server compares it with every digit:
+// 2^53 + 1 is the first whole number a double would round to its neighbour.
+TEST_F(OracleSession, WholeNumbersAreBoundIn32BitsOrAsTheirExactDecimalText) {
+    const OracleDataSource source = OracleDouble::registered().addDataSource(handMade().path);
+    auto connection = moduleConnection(handMade().connectionText(source.name));
+    const struct {
+        qint64 value;
+        const char* binding;
+    } cases[] = {
+        {0, "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = 0"},
+        {2147483647, "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = 2147483647"},
+        {-2147483648, "SQL_C_SLONG SQL_INTEGER 10 0 NUMBER = -2147483648"},
+        {2147483648, "SQL_C_CHAR SQL_NUMERIC 19 0 NUMBER = 2147483648"},
+        {9007199254740993, "SQL_C_CHAR SQL_NUMERIC 19 0 NUMBER = 9007199254740993"},
+        {-9007199254740993, "SQL_C_CHAR SQL_NUMERIC 19 0 NUMBER = -9007199254740993"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        dbaccess::Query equal(*connection);
+        equal.setText(QStringLiteral("SELECT 1 IGUAL FROM DUAL WHERE :NUMERO = %1").arg(c.value));
+        equal.paramByName(QStringLiteral("NUMERO")).setAsInteger(c.value);
+        equal.open();
+        EXPECT_EQ(equal.recordCount(), 1);
+        const QJsonArray binds = source.received().constLast().binds;
+        ASSERT_EQ(binds.size(), 1);
+        EXPECT_EQ(bindingText(binds.first()), std::string("1 ") + c.binding);
     }
 }
 

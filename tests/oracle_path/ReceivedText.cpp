@@ -8,13 +8,14 @@ std::string bindingText(const QJsonValue& binding) {
     const QString shown = value.isNull()     ? QStringLiteral("null")
                           : value.isString() ? value.toString()
                                              : QString::number(value.toDouble());
-    return QStringLiteral("%1 %2 %3 %4 %5 = %6")
+    const QString serverType = b.value(QStringLiteral("serverType")).toString();
+    return QStringLiteral("%1 %2 %3 %4 %5%6 = %7")
         .arg(b.value(QStringLiteral("position")).toInt())
         .arg(b.value(QStringLiteral("cType")).toString(),
              b.value(QStringLiteral("sqlType")).toString())
         .arg(b.value(QStringLiteral("columnSize")).toInteger())
         .arg(b.value(QStringLiteral("decimalDigits")).toInt())
-        .arg(shown)
+        .arg(serverType.isEmpty() ? QString() : QLatin1Char(' ') + serverType, shown)
         .toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include "dbaccess/DateText.h"
 #include "dbaccess/DbError.h"
 
+#include <utility>
 #include <vector>
 
 namespace dbaccess::odbc {
@@ -35,7 +36,12 @@ QString connectionString(const ConnectSettings& settings) {
         text += QStringLiteral(";UID=") + braced(settings.userName);
     if (!settings.password.isEmpty())
         text += QStringLiteral(";PWD=") + braced(settings.password);
-    return text;
+    // Oracle's driver binds a time stamp as a TIMESTAMP unless told otherwise, and Oracle then
+    // compares an indexed DATE column through a conversion that leaves its index unused: every
+    // date filter of the report would read whole tables. "Bind TIMESTAMP as DATE" keeps the
+    // time of day (a DATE holds it to the second) and the index. A connection text that
+    // names BTD itself keeps its own, as the first of a repeated keyword wins.
+    return text + QStringLiteral(";BTD=T");
 }
 
 // Buffers of one bound parameter; they must outlive the execution.
@@ -43,7 +49,7 @@ struct BoundValue {
     std::u16string text;
     QByteArray bytes;
     double number = 0;
-    qint64 integer = 0;
+    SQLINTEGER integer = 0;
     SQL_TIMESTAMP_STRUCT timestamp{};
     SQLLEN indicator = 0;
 };
@@ -56,8 +62,10 @@ QString statementWithMarkers(const QString& sql, const QVector<ParamMarker>& mar
 }
 
 void bindOne(const OdbcHandle& stmt, SQLUSMALLINT number, const Param& param, BoundValue& v) {
+    // Text goes as VARCHAR: a national-character binding would make Oracle convert the
+    // VARCHAR2 column it is compared with, and leave the column's index unused.
     SQLSMALLINT cType = SQL_C_WCHAR;
-    SQLSMALLINT sqlType = SQL_WVARCHAR;
+    SQLSMALLINT sqlType = SQL_VARCHAR;
     SQLPOINTER buffer = nullptr;
     SQLULEN columnSize = 1;
     SQLLEN bufferLength = 0;
@@ -66,12 +74,26 @@ void bindOne(const OdbcHandle& stmt, SQLUSMALLINT number, const Param& param, Bo
         cType = SQL_C_DOUBLE, sqlType = SQL_DOUBLE, buffer = &v.number, columnSize = 15;
         v.number = param.value().toDouble();
         break;
-    case DataType::Integer:
-        cType = SQL_C_SBIGINT, sqlType = SQL_BIGINT, buffer = &v.integer, columnSize = 19;
-        v.integer = param.value().toLongLong();
+    case DataType::Integer: {
+        // Oracle's driver takes no 64-bit integers (SQL_C_SBIGINT): 32 bits where the value
+        // fits, its decimal text for a NUMBER otherwise, which keeps every digit a double
+        // would round.
+        const qint64 whole = param.value().toLongLong();
+        if (std::in_range<SQLINTEGER>(whole)) {
+            cType = SQL_C_SLONG, sqlType = SQL_INTEGER, buffer = &v.integer, columnSize = 10;
+            v.integer = SQLINTEGER(whole);
+            break;
+        }
+        cType = SQL_C_CHAR, sqlType = SQL_NUMERIC, columnSize = 19;
+        v.bytes = QByteArray::number(whole);
+        buffer = v.bytes.data(), bufferLength = v.bytes.size();
+        v.indicator = bufferLength;
         break;
+    }
     case DataType::Date:
     case DataType::DateTime: {
+        // A time stamp, which the connection's BTD=T has Oracle's driver bind as a DATE; a
+        // SQL_TYPE_DATE would carry no time of day, and the loading range ends at 23:59:59.
         cType = SQL_C_TYPE_TIMESTAMP, sqlType = SQL_TYPE_TIMESTAMP, buffer = &v.timestamp;
         columnSize = 19;
         const QDateTime moment = param.value().toDateTime();
@@ -161,26 +183,60 @@ QVariant readFixed(const OdbcHandle& stmt, SQLUSMALLINT column, SQLSMALLINT cTyp
     if constexpr (std::is_same_v<T, SQL_TIMESTAMP_STRUCT>)
         return QDateTime(QDate(value.year, value.month, value.day),
                          QTime(value.hour, value.minute, value.second));
+    else if constexpr (std::is_same_v<T, SQLINTEGER>)
+        return qint64(value);
     else
         return QVariant::fromValue(value);
 }
 
-QVariant readValue(const OdbcHandle& stmt, SQLUSMALLINT column, DataType type) {
-    switch (type) {
-    case DataType::Integer:
-        return readFixed<qint64>(stmt, column, SQL_C_SBIGINT);
-    case DataType::Float:
+// A whole number the driver hands as its decimal text, wider than 32 bits.
+QVariant readWholeNumberText(const OdbcHandle& stmt, SQLUSMALLINT column) {
+    char digits[32] = {};
+    SQLLEN length = 0;
+    stmt.check(SQLGetData(stmt.get(), column, SQL_C_CHAR, digits, sizeof(digits), &length),
+               "ler coluna");
+    if (length == SQL_NULL_DATA)
+        return QVariant();
+    const QByteArray text =
+        QByteArray(digits, qBound<qsizetype>(0, qsizetype(length), qsizetype(sizeof(digits)) - 1));
+    bool whole = false;
+    const qint64 value = text.trimmed().toLongLong(&whole);
+    if (!whole)
+        throw DbError(QStringLiteral("A coluna %1 tem um valor que não é um número inteiro: \"%2\"")
+                          .arg(column)
+                          .arg(QString::fromLatin1(text)));
+    return value;
+}
+
+QVariant readValue(const OdbcHandle& stmt, SQLUSMALLINT column, SQLSMALLINT cType) {
+    switch (cType) {
+    case SQL_C_SLONG:
+        return readFixed<SQLINTEGER>(stmt, column, SQL_C_SLONG);
+    case SQL_C_CHAR:
+        // The data-type map asks narrow text only of whole numbers too wide for 32 bits.
+        return readWholeNumberText(stmt, column);
+    case SQL_C_DOUBLE:
         return readFixed<double>(stmt, column, SQL_C_DOUBLE);
-    case DataType::Date:
-    case DataType::DateTime:
+    case SQL_C_TYPE_TIMESTAMP:
         return readFixed<SQL_TIMESTAMP_STRUCT>(stmt, column, SQL_C_TYPE_TIMESTAMP);
-    case DataType::Blob:
+    case SQL_C_BINARY:
         return readBlob(stmt, column);
-    case DataType::Text:
-    case DataType::Unknown:
-        break;
+    default:
+        return readText(stmt, column);
     }
-    return readText(stmt, column);
+}
+
+// A result column: its field, and the C type its values are read in.
+struct ResultColumn {
+    ColumnInfo field;
+    SQLSMALLINT cType = SQL_C_WCHAR;
+};
+
+QVector<ColumnInfo> fieldsOf(const QVector<ResultColumn>& columns) {
+    QVector<ColumnInfo> fields;
+    for (const ResultColumn& column : columns)
+        fields.append(column.field);
+    return fields;
 }
 
 class OdbcSession : public DriverSession {
@@ -199,12 +255,8 @@ public:
         OdbcHandle stmt(SQL_HANDLE_STMT, m_dbc.get());
         const Cancellation::Watch watch = cancelledBy(cancellation, stmt);
         run(stmt, sql, params);
-        SQLSMALLINT columnCount = 0;
-        stmt.check(SQLNumResultCols(stmt.get(), &columnCount), "descrever resultado");
-        QVector<ColumnInfo> columns;
-        for (SQLUSMALLINT c = 1; c <= columnCount; ++c)
-            columns.append(describe(stmt, c));
-        Table table(columns);
+        const QVector<ResultColumn> columns = describeResult(stmt);
+        Table table(fieldsOf(columns));
         for (;;) {
             refuseWhenCancelled(cancellation);
             const SQLRETURN fetched = SQLFetch(stmt.get());
@@ -213,7 +265,7 @@ public:
             stmt.check(fetched, "ler linha");
             const int row = table.appendRow();
             for (int c = 0; c < columns.size(); ++c)
-                table.setValue(row, c, readValue(stmt, SQLUSMALLINT(c + 1), columns[c].type));
+                table.setValue(row, c, readValue(stmt, SQLUSMALLINT(c + 1), columns[c].cType));
         }
         return table;
     }
@@ -260,20 +312,31 @@ private:
                    "executar comando");
     }
 
-    static ColumnInfo describe(const OdbcHandle& stmt, SQLUSMALLINT column) {
+    static QVector<ResultColumn> describeResult(const OdbcHandle& stmt) {
+        SQLSMALLINT columnCount = 0;
+        stmt.check(SQLNumResultCols(stmt.get(), &columnCount), "descrever resultado");
+        QVector<ResultColumn> columns;
+        for (SQLUSMALLINT c = 1; c <= columnCount; ++c)
+            columns.append(describe(stmt, c));
+        return columns;
+    }
+
+    static ResultColumn describe(const OdbcHandle& stmt, SQLUSMALLINT column) {
         SQLWCHAR name[256] = {};
         SQLSMALLINT nameLength = 0, sqlType = 0, scale = 0, nullable = 0;
         SQLULEN precision = 0;
         stmt.check(SQLDescribeColW(stmt.get(), column, name, SQLSMALLINT(std::size(name)),
                                    &nameLength, &sqlType, &precision, &scale, &nullable),
                    "descrever coluna");
-        ColumnInfo info;
-        info.name = QString::fromUtf16(reinterpret_cast<const char16_t*>(name),
-                                       qMin<qsizetype>(nameLength, std::size(name) - 1));
-        info.type = mapColumnType(sqlType, precision, scale);
-        if (info.type == DataType::Text)
-            info.size = int(precision);
-        return info;
+        const ColumnReading reading = mapColumnType(sqlType, precision, scale);
+        ResultColumn result;
+        result.field.name = QString::fromUtf16(reinterpret_cast<const char16_t*>(name),
+                                               qMin<qsizetype>(nameLength, std::size(name) - 1));
+        result.field.type = reading.type;
+        if (reading.type == DataType::Text)
+            result.field.size = int(precision);
+        result.cType = reading.cType;
+        return result;
     }
 
     OdbcHandle m_env;

@@ -1,6 +1,8 @@
 #include "OracleResolver.h"
 
 #include "ImplicitConversions.h"
+#include "SqliteError.h"
+#include "dbaccess/DbError.h"
 
 #include <optional>
 
@@ -100,10 +102,13 @@ private:
             throwAt(QStringLiteral("outer join mark (+) outside the WHERE clause"), expr.position);
         if (expr.kind == Expr::Kind::Routine)
             throwAt(QStringLiteral("outer join mark (+) on a routine call"), expr.position);
-        if (!expr.block)
+        if (!expr.block) {
+            // Oracle looks for the tables before their columns.
+            refuseMissingTables(scope);
             throwAt(QStringLiteral("outer join mark (+) on \"%1\", a column of no table in FROM")
                         .arg(expr.name.join(u'.')),
                     expr.position);
+        }
         if (expr.block != scope->block)
             throwAt(QStringLiteral("outer join mark (+) on a column of an enclosing query"),
                     expr.position);
@@ -138,6 +143,18 @@ private:
         // SCHEMA.PACKAGE.FUNCTION without parentheses, as Oracle allows.
         expr.kind = Expr::Kind::Routine;
         expr.type = ValueType::Unknown;
+    }
+
+    // Throws ORA-00942 for the first table of the query blocks in scope that the database
+    // does not have.
+    void refuseMissingTables(const Scope* scope) const {
+        for (const Scope* s = scope; s; s = s->outer) {
+            for (const TableRef& table : s->block->from) {
+                if (!table.derived && !table.isDual() && !m_catalog.hasTable(table.fullName()))
+                    throw DbError(missingTableMessage(
+                        QStringLiteral("no such table: %1").arg(table.fullName())));
+            }
+        }
     }
 
     static void bind(Expr& expr, const QueryBlock* block, int table, const QString& column,

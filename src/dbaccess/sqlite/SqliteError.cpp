@@ -55,14 +55,20 @@ QString sqliteFailureReason(sqlite3* db) {
     }
 }
 
+QString missingTableMessage(const QString& detail) {
+    return QStringLiteral("ORA-00942: a tabela ou visão não existe (%1)").arg(detail);
+}
+
 void throwSqliteError(sqlite3* db) {
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     if (message.startsWith(QLatin1String("ORA-")))
         throw DbError(message);
     const int primaryCode = sqlite3_errcode(db) & 0xff;
-    // A table the session has no grant for is, to the user, a table that does not exist.
-    if (primaryCode == SQLITE_AUTH)
-        throw DbError(QStringLiteral("ORA-00942: a tabela ou visão não existe (%1)").arg(message));
+    // A table the session has no grant for is, to the user, a table that does not exist; so
+    // is one SQLite does not find when it prepares the statement, also one dropped since the
+    // statement was translated.
+    if (primaryCode == SQLITE_AUTH || message.startsWith(QLatin1String("no such table:")))
+        throw DbError(missingTableMessage(message));
     if (primaryCode == SQLITE_INTERRUPT)
         throw DbError(interruptedMessage());
     if (isFileFailure(primaryCode))

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -187,6 +188,29 @@ TEST_F(OdbcSessionTest, AFailureWhileRowsAreReadLeavesNothingHalfReadAndTheSessi
     connection.open();
     count.open();
     EXPECT_EQ(count.field(0).asInteger(), 3);
+}
+
+// Whole numbers wider than a double's 53 bits keep every digit both ways: a parameter beyond
+// 32 bits goes as a NUMERIC's decimal text, a BIGINT column is read as its decimal text.
+TEST_F(OdbcSessionTest, WholeNumbersBeyondADoublesDigitsArriveAndAreBoundExactly) {
+    Query create(connection);
+    create.setText("CREATE TABLE CONTADOR (VALOR BIGINT)");
+    create.execute();
+    for (const qint64 value : {Q_INT64_C(9007199254740993), Q_INT64_C(-9007199254740993),
+                               std::numeric_limits<qint64>::max(), Q_INT64_C(2147483648)}) {
+        SCOPED_TRACE(value);
+        Query insert(connection);
+        insert.setText("INSERT INTO CONTADOR VALUES (:valor)");
+        insert.paramByName("valor").setAsInteger(value);
+        EXPECT_EQ(insert.execute(), 1);
+        Query query(connection);
+        query.setText("SELECT VALOR FROM CONTADOR WHERE VALOR = :valor");
+        query.paramByName("valor").setAsInteger(value);
+        query.open();
+        ASSERT_EQ(query.recordCount(), 1);
+        EXPECT_EQ(query.field(0).dataType(), DataType::Integer);
+        EXPECT_EQ(query.field(0).asInteger(), value);
+    }
 }
 
 TEST(OdbcDiagnostics, ALostConnectionIsSaidSoAndOtherFailuresKeepTheServersWords) {

@@ -8,12 +8,15 @@
 namespace dbaccess::sqlite::test {
 
 DatabaseFile::DatabaseFile(const QStringList& statements) {
+    // A file with no table yet is still a database: give it its header.
+    execute(QStringList{QStringLiteral("PRAGMA user_version = 1")} + statements);
+}
+
+void DatabaseFile::execute(const QStringList& statements) const {
     sqlite3* raw = nullptr;
     sqlite3_open_v2(path().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                     nullptr);
     const DatabaseHandle db(raw);
-    // A file with no table yet is still a database: give it its header.
-    SqliteStatement(db.get(), QStringLiteral("PRAGMA user_version = 1")).run();
     for (const QString& statement : statements)
         SqliteStatement(db.get(), statement).run();
 }

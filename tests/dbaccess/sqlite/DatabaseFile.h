@@ -13,6 +13,10 @@ public:
     // Runs the statements on a new file; throws DbError when one fails.
     explicit DatabaseFile(const QStringList& statements = {});
 
+    // Runs more statements on the file, as another program would while a session has it
+    // open; throws DbError when one fails.
+    void execute(const QStringList& statements) const;
+
     QString path() const { return m_dir.filePath(QStringLiteral("plant.db")); }
     const QTemporaryDir& dir() const { return m_dir; }
 

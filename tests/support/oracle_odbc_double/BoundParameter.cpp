@@ -2,11 +2,14 @@
 
 #include "DatabaseCharset.h"
 #include "Diagnostics.h"
+#include "UnsupportedCTypes.h"
 #include "dbaccess/DateText.h"
 
 #include <QJsonValue>
+#include <algorithm>
 #include <cstring>
 #include <sqlext.h>
+#include <sqlucode.h>
 
 namespace oracledouble {
 
@@ -16,10 +19,12 @@ QString cTypeName(SQLSMALLINT cType) {
     switch (cType) {
     case SQL_C_WCHAR:
         return QStringLiteral("SQL_C_WCHAR");
+    case SQL_C_CHAR:
+        return QStringLiteral("SQL_C_CHAR");
+    case SQL_C_SLONG:
+        return QStringLiteral("SQL_C_SLONG");
     case SQL_C_DOUBLE:
         return QStringLiteral("SQL_C_DOUBLE");
-    case SQL_C_SBIGINT:
-        return QStringLiteral("SQL_C_SBIGINT");
     case SQL_C_TYPE_TIMESTAMP:
         return QStringLiteral("SQL_C_TYPE_TIMESTAMP");
     case SQL_C_BINARY:
@@ -30,12 +35,18 @@ QString cTypeName(SQLSMALLINT cType) {
 
 QString sqlTypeName(SQLSMALLINT sqlType) {
     switch (sqlType) {
+    case SQL_VARCHAR:
+        return QStringLiteral("SQL_VARCHAR");
     case SQL_WVARCHAR:
         return QStringLiteral("SQL_WVARCHAR");
+    case SQL_INTEGER:
+        return QStringLiteral("SQL_INTEGER");
+    case SQL_NUMERIC:
+        return QStringLiteral("SQL_NUMERIC");
     case SQL_DOUBLE:
         return QStringLiteral("SQL_DOUBLE");
-    case SQL_BIGINT:
-        return QStringLiteral("SQL_BIGINT");
+    case SQL_TYPE_DATE:
+        return QStringLiteral("SQL_TYPE_DATE");
     case SQL_TYPE_TIMESTAMP:
         return QStringLiteral("SQL_TYPE_TIMESTAMP");
     case SQL_LONGVARBINARY:
@@ -44,15 +55,60 @@ QString sqlTypeName(SQLSMALLINT sqlType) {
     return QString::number(sqlType);
 }
 
-// Characters of a wide text buffer: as many as the indicator's bytes, or up to its zero.
-qsizetype wideLength(const BoundParameter& bound) {
+// The Oracle type the driver binds a SQL type as, where it is known; empty otherwise. A
+// national-character type, or a TIMESTAMP compared with a DATE column, makes Oracle convert
+// the column and leave its index unused.
+QString serverType(SQLSMALLINT sqlType, bool timestampAsDate) {
+    switch (sqlType) {
+    case SQL_CHAR:
+        return QStringLiteral("CHAR");
+    case SQL_VARCHAR:
+        return QStringLiteral("VARCHAR2");
+    case SQL_WCHAR:
+        return QStringLiteral("NCHAR");
+    case SQL_WVARCHAR:
+        return QStringLiteral("NVARCHAR2");
+    case SQL_TYPE_DATE:
+        return QStringLiteral("DATE");
+    case SQL_TYPE_TIMESTAMP:
+        return timestampAsDate ? QStringLiteral("DATE") : QStringLiteral("TIMESTAMP");
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_BIGINT:
+    case SQL_NUMERIC:
+    case SQL_DECIMAL:
+        return QStringLiteral("NUMBER");
+    }
+    return {};
+}
+
+bool isNumericSqlType(SQLSMALLINT sqlType) {
+    switch (sqlType) {
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_BIGINT:
+    case SQL_NUMERIC:
+    case SQL_DECIMAL:
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        return true;
+    }
+    return false;
+}
+
+// Bytes of a text buffer of `unit`-byte characters: as many as the indicator says, or up to
+// its zero.
+qsizetype textBytes(const BoundParameter& bound, qsizetype unit) {
     const SQLLEN given = bound.indicator ? *bound.indicator : SQL_NTS;
     if (given != SQL_NTS)
-        return qsizetype(given) / qsizetype(sizeof(char16_t));
-    const auto* text = static_cast<const char16_t*>(bound.buffer);
+        return qsizetype(given);
+    const auto* bytes = static_cast<const char*>(bound.buffer);
     qsizetype length = 0;
-    while (text[length] != 0)
-        ++length;
+    while (std::any_of(bytes + length, bytes + length + unit, [](char b) { return b != 0; }))
+        length += unit;
     return length;
 }
 
@@ -62,13 +118,41 @@ template <typename T> T fixed(const BoundParameter& bound) {
     return value;
 }
 
+void setNumberText(dbaccess::Param& param, const QByteArray& text) {
+    bool ok = false;
+    if (const qint64 whole = text.trimmed().toLongLong(&ok); ok) {
+        param.setAsInteger(whole);
+        return;
+    }
+    if (const double number = text.trimmed().toDouble(&ok); ok) {
+        param.setAsFloat(number);
+        return;
+    }
+    throw DriverFailure(
+        driverError("22018", QStringLiteral("Valor de caractere inválido para a conversão: \"%1\"")
+                                 .arg(QString::fromLatin1(text.left(40)))));
+}
+
+QDateTime timestampValue(const BoundParameter& bound) {
+    const auto t = fixed<SQL_TIMESTAMP_STRUCT>(bound);
+    const QTime time(t.hour, t.minute, t.second, int(t.fraction / 1000000));
+    if (bound.sqlType == SQL_TYPE_DATE && time != QTime(0, 0))
+        throw DriverFailure(
+            driverError("22008", QStringLiteral("Estouro de campo de data e hora: um SQL_TYPE_DATE "
+                                                "não guarda a hora %1")
+                                     .arg(time.toString(QStringLiteral("HH:mm:ss")))));
+    return QDateTime(QDate(t.year, t.month, t.day), time);
+}
+
 } // namespace
 
 void checkBindable(const BoundParameter& bound) {
+    refuseUnsupportedCType(bound.cType);
     switch (bound.cType) {
     case SQL_C_WCHAR:
+    case SQL_C_CHAR:
+    case SQL_C_SLONG:
     case SQL_C_DOUBLE:
-    case SQL_C_SBIGINT:
     case SQL_C_TYPE_TIMESTAMP:
     case SQL_C_BINARY:
         return;
@@ -83,23 +167,32 @@ dbaccess::Param boundValue(const BoundParameter& bound, const QString& name,
     const bool null = bound.indicator && *bound.indicator == SQL_NULL_DATA;
     switch (bound.cType) {
     case SQL_C_WCHAR:
-        param.setAsText(null ? QString()
-                             : charset.stored(QString::fromUtf16(
-                                   static_cast<const char16_t*>(bound.buffer), wideLength(bound))));
+        param.setAsText(
+            null ? QString()
+                 : charset.stored(QString::fromUtf16(static_cast<const char16_t*>(bound.buffer),
+                                                     textBytes(bound, sizeof(char16_t)) / 2)));
+        break;
+    case SQL_C_CHAR: {
+        const QByteArray text =
+            null ? QByteArray()
+                 : QByteArray(static_cast<const char*>(bound.buffer), textBytes(bound, 1));
+        if (!isNumericSqlType(bound.sqlType))
+            param.setAsText(charset.decode(text));
+        else if (null)
+            param.setAsInteger(0);
+        else
+            setNumberText(param, text);
+        break;
+    }
+    case SQL_C_SLONG:
+        param.setAsInteger(null ? 0 : fixed<SQLINTEGER>(bound));
         break;
     case SQL_C_DOUBLE:
         param.setAsFloat(null ? 0 : fixed<double>(bound));
         break;
-    case SQL_C_SBIGINT:
-        param.setAsInteger(null ? 0 : fixed<qint64>(bound));
+    case SQL_C_TYPE_TIMESTAMP:
+        param.setAsDateTime(null ? QDateTime() : timestampValue(bound));
         break;
-    case SQL_C_TYPE_TIMESTAMP: {
-        const auto t = null ? SQL_TIMESTAMP_STRUCT{} : fixed<SQL_TIMESTAMP_STRUCT>(bound);
-        param.setAsDateTime(
-            QDateTime(QDate(t.year, t.month, t.day),
-                      QTime(t.hour, t.minute, t.second, int(t.fraction / 1000000))));
-        break;
-    }
     case SQL_C_BINARY:
         param.setValue(QByteArray(
             static_cast<const char*>(bound.buffer),
@@ -111,13 +204,15 @@ dbaccess::Param boundValue(const BoundParameter& bound, const QString& name,
     return param;
 }
 
-QJsonObject recordedBinding(int position, const BoundParameter& bound,
-                            const dbaccess::Param& value) {
+QJsonObject recordedBinding(int position, const BoundParameter& bound, const dbaccess::Param& value,
+                            bool timestampAsDate) {
     QJsonValue shown;
     if (!value.isNull()) {
         switch (value.dataType()) {
-        case dbaccess::DataType::Float:
         case dbaccess::DataType::Integer:
+            shown = QString::number(value.value().toLongLong());
+            break;
+        case dbaccess::DataType::Float:
             shown = value.value().toDouble();
             break;
         case dbaccess::DataType::Date:
@@ -133,12 +228,15 @@ QJsonObject recordedBinding(int position, const BoundParameter& bound,
             break;
         }
     }
-    return {{QStringLiteral("position"), position},
-            {QStringLiteral("cType"), cTypeName(bound.cType)},
-            {QStringLiteral("sqlType"), sqlTypeName(bound.sqlType)},
-            {QStringLiteral("columnSize"), qint64(bound.columnSize)},
-            {QStringLiteral("decimalDigits"), bound.decimalDigits},
-            {QStringLiteral("value"), shown}};
+    QJsonObject binding{{QStringLiteral("position"), position},
+                        {QStringLiteral("cType"), cTypeName(bound.cType)},
+                        {QStringLiteral("sqlType"), sqlTypeName(bound.sqlType)},
+                        {QStringLiteral("columnSize"), qint64(bound.columnSize)},
+                        {QStringLiteral("decimalDigits"), bound.decimalDigits},
+                        {QStringLiteral("value"), shown}};
+    if (const QString type = serverType(bound.sqlType, timestampAsDate); !type.isEmpty())
+        binding.insert(QStringLiteral("serverType"), type);
+    return binding;
 }
 
 } // namespace oracledouble

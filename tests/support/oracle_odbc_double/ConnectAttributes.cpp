@@ -68,9 +68,12 @@ ConnectAttributes connectAttributes(const QString& connectionString) {
     const QHash<QString, QString> pairs = pairsOf(connectionString);
     ConnectAttributes attributes;
     attributes.dataSource = pairs.value(QStringLiteral("DSN"));
-    const auto pick = [&](const char* key) {
+    // The connection string's keyword, or the entry's key when the string has none.
+    const auto pick = [&](const char* key, const char* entryKey = nullptr) {
         const QString given = pairs.value(QString::fromLatin1(key).toUpper());
-        return given.isEmpty() ? dataSourceAttribute(attributes.dataSource, key) : given;
+        return given.isEmpty()
+                   ? dataSourceAttribute(attributes.dataSource, entryKey ? entryKey : key)
+                   : given;
     };
     attributes.database = pick("Database");
     attributes.userName = pairs.value(QStringLiteral("UID"));
@@ -79,6 +82,9 @@ ConnectAttributes connectAttributes(const QString& connectionString) {
     if (attributes.charset.isEmpty())
         attributes.charset = QStringLiteral("AL32UTF8");
     attributes.recordFile = pick("RecordFile");
+    attributes.bindTimestampAsDate =
+        pick("BTD", "BindAsDATE").compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
+    attributes.aggregateSqlType = pick("AggregateSQLType").toUpper();
     return attributes;
 }
 

@@ -1,5 +1,6 @@
 #include "DriverHandles.h"
 
+#include "AggregateColumns.h"
 #include "ConnectAttributes.h"
 #include "StatementText.h"
 #include "dbaccess/DbError.h"
@@ -18,6 +19,8 @@ void Connection::connect(const QString& connectionString) {
         throw DriverFailure(oracleError(QStringLiteral(
             "ORA-12154: TNS: não foi possível resolver o identificador de conexão especificado")));
     m_charset.emplace(attributes.charset);
+    m_bindTimestampAsDate = attributes.bindTimestampAsDate;
+    m_aggregateSqlType = aggregateSqlTypeNamed(attributes.aggregateSqlType);
     m_record = StatementRecord(attributes.recordFile);
     erpdb::installEmbeddedErpDatabase();
     dbaccess::ConnectSettings settings;
@@ -41,6 +44,25 @@ dbaccess::DriverSession& Connection::session() {
 void Statement::bind(int number, const BoundParameter& bound) {
     checkBindable(bound);
     m_params[number] = bound;
+}
+
+void Statement::bindColumn(int number, const BoundColumn& bound) {
+    if (bound.target)
+        m_columns[number] = bound;
+    else
+        m_columns.erase(number);
+}
+
+SQLRETURN Statement::putBoundColumns() {
+    SQLRETURN result = SQL_SUCCESS;
+    for (const auto& [number, bound] : m_columns) {
+        if (!m_cursor || number > m_cursor->columnCount())
+            throw DriverFailure(driverError("07009", QStringLiteral("Número de coluna inválido")));
+        if (m_cursor->getData(number - 1, bound.cType, bound.target, bound.capacity,
+                              bound.indicator, diagnostics) != SQL_SUCCESS)
+            result = SQL_SUCCESS_WITH_INFO;
+    }
+    return result;
 }
 
 void Statement::cancel() {
@@ -94,7 +116,7 @@ void Statement::run(const QString& text) {
         }
         dbaccess::Param& param = params.at(i - 1);
         param = boundValue(found->second, param.name(), m_connection.charset());
-        binds.append(recordedBinding(i, found->second, param));
+        binds.append(recordedBinding(i, found->second, param, m_connection.bindsTimestampAsDate()));
     }
     m_connection.record().received(text, binds);
     if (!allBound)
@@ -103,7 +125,8 @@ void Statement::run(const QString& text) {
     dbaccess::DriverSession& session = m_connection.session();
     const std::shared_ptr<dbaccess::Cancellation> cancellation = currentCancellation();
     if (returnsRows(text))
-        m_cursor.emplace(session.query(named.text, params, *cancellation), m_connection.charset());
+        m_cursor.emplace(session.query(named.text, params, *cancellation), m_connection.charset(),
+                         aggregateColumns(named.text), m_connection.aggregateSqlType());
     else
         m_rowCount = session.execute(named.text, params, *cancellation);
 }

@@ -34,11 +34,24 @@ public:
     dbaccess::DriverSession& session();
     const DatabaseCharset& charset() const { return *m_charset; }
     const StatementRecord& record() const { return m_record; }
+    // The data source's "Bind TIMESTAMP as DATE" and "Aggregate SQL Type" settings.
+    bool bindsTimestampAsDate() const { return m_bindTimestampAsDate; }
+    AggregateSqlType aggregateSqlType() const { return m_aggregateSqlType; }
 
 private:
     std::unique_ptr<dbaccess::DriverSession> m_session;
     std::optional<DatabaseCharset> m_charset;
     StatementRecord m_record;
+    bool m_bindTimestampAsDate = false;
+    AggregateSqlType m_aggregateSqlType = AggregateSqlType::Decimal;
+};
+
+// Where SQLBindCol has a fetch put a column's value.
+struct BoundColumn {
+    SQLSMALLINT cType = 0;
+    SQLPOINTER target = nullptr;
+    SQLLEN capacity = 0;
+    SQLLEN* indicator = nullptr;
 };
 
 // A statement of a connection: the parameters bound to its markers and, once a query has
@@ -52,6 +65,12 @@ public:
     // rows. Throws DriverFailure or dbaccess::DbError.
     void execute(const QString& text);
     void bind(int number, const BoundParameter& bound);
+    // A column of the rows bound to the client's buffer, or unbound by a null target.
+    void bindColumn(int number, const BoundColumn& bound);
+    // Puts the current row's values in the bound columns' buffers, as a fetch does: the
+    // warning of the first value cut short, or the failure of a column read in a type the
+    // driver refuses. Throws DriverFailure.
+    SQLRETURN putBoundColumns();
     // Stops what the statement runs, from any thread, as Oracle stops it: the call that runs
     // it, or the next fetch of its rows, fails with ORA-01013; other statements of the
     // connection go on. Never throws.
@@ -70,6 +89,7 @@ private:
 
     Connection& m_connection;
     std::map<int, BoundParameter> m_params;
+    std::map<int, BoundColumn> m_columns;
     // Each execution runs under a cancellation of its own, the one SQLCancel reaches.
     mutable std::mutex m_cancelLock;
     std::shared_ptr<dbaccess::Cancellation> m_cancellation =

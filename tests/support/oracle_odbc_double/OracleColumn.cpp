@@ -76,4 +76,16 @@ OracleColumn describeColumn(const dbaccess::ColumnInfo& column, int longestText)
     return computed(column, longestText);
 }
 
+OracleColumn describeAggregate(const QString& name, AggregateSqlType type) {
+    switch (type) {
+    case AggregateSqlType::Float:
+        return {name, SQL_FLOAT, 15, 0, QStringLiteral("NUMBER")};
+    case AggregateSqlType::Double:
+        return {name, SQL_DOUBLE, 15, 0, QStringLiteral("NUMBER")};
+    case AggregateSqlType::Decimal:
+        break;
+    }
+    return {name, SQL_DECIMAL, 0, unfixedScale, QStringLiteral("NUMBER")};
+}
+
 } // namespace oracledouble

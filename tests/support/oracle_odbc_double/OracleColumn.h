@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AggregateColumns.h"
 #include "dbaccess/Table.h"
 
 #include <QString>
@@ -33,5 +34,9 @@ struct OracleColumn {
 // precision and scale attributes: precision 0 is a NUMBER without precision, scale -127 one
 // without fixed scale), which the driver hands on as column size and decimal digits.
 OracleColumn describeColumn(const dbaccess::ColumnInfo& column, int longestText);
+
+// A SUM or a COUNT of the select list, as the driver's "Aggregate SQL Type" has it described:
+// FLOAT and DOUBLE as SQL_FLOAT and SQL_DOUBLE of 15 digits, DECIMAL as any computed number.
+OracleColumn describeAggregate(const QString& name, AggregateSqlType type);
 
 } // namespace oracledouble

@@ -1,11 +1,13 @@
 #include "ResultCursor.h"
 
 #include "Diagnostics.h"
+#include "UnsupportedCTypes.h"
 #include "dbaccess/DateText.h"
 
 #include <QLocale>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <sqlext.h>
 
 namespace oracledouble {
@@ -30,10 +32,15 @@ template <typename T> SQLRETURN putFixed(const T& value, SQLPOINTER target, SQLL
 
 } // namespace
 
-ResultCursor::ResultCursor(dbaccess::Table table, const DatabaseCharset& charset)
+ResultCursor::ResultCursor(dbaccess::Table table, const DatabaseCharset& charset,
+                           const QSet<QString>& aggregates, AggregateSqlType aggregateType)
     : m_table(std::move(table)), m_charset(charset) {
-    for (int c = 0; c < m_table.columnCount(); ++c)
-        m_columns.append(describeColumn(m_table.column(c), longestText(m_table, c)));
+    for (int c = 0; c < m_table.columnCount(); ++c) {
+        const dbaccess::ColumnInfo& column = m_table.column(c);
+        m_columns.append(aggregates.contains(column.name)
+                             ? describeAggregate(column.name, aggregateType)
+                             : describeColumn(column, longestText(m_table, c)));
+    }
 }
 
 bool ResultCursor::fetch() {
@@ -100,6 +107,7 @@ SQLRETURN ResultCursor::putPiece(int column, const QByteArray& whole, SQLLEN ter
 
 SQLRETURN ResultCursor::getData(int column, SQLSMALLINT cType, SQLPOINTER target,
                                 SQLLEN bufferLength, SQLLEN* indicator, Diagnostics& diagnostics) {
+    refuseUnsupportedCType(cType);
     if (m_row < 0 || m_row >= m_table.rowCount())
         throw DriverFailure(driverError("24000", QStringLiteral("Estado de cursor inválido")));
     if (column < 0 || column >= columnCount())
@@ -136,10 +144,14 @@ SQLRETURN ResultCursor::getData(int column, SQLSMALLINT cType, SQLPOINTER target
                         indicator, diagnostics);
     case SQL_C_DOUBLE:
         return putFixed(number(column), target, indicator);
-    case SQL_C_SBIGINT: {
+    case SQL_C_SLONG: {
         const double value = number(column);
         const double whole = std::trunc(value);
-        const SQLRETURN result = putFixed(qint64(whole), target, indicator);
+        using Limits = std::numeric_limits<SQLINTEGER>;
+        if (whole < double(Limits::min()) || whole > double(Limits::max()))
+            throw DriverFailure(
+                driverError("22003", QStringLiteral("Valor numérico fora do intervalo")));
+        const SQLRETURN result = putFixed(SQLINTEGER(whole), target, indicator);
         if (whole == value)
             return result;
         // What a driver does when a client asks a whole number of a number with decimals.

@@ -82,6 +82,14 @@ SQLRETURN SQL_API SQLBindParameter(SQLHSTMT stmt, SQLUSMALLINT number, SQLSMALLI
     });
 }
 
+SQLRETURN SQL_API SQLBindCol(SQLHSTMT stmt, SQLUSMALLINT number, SQLSMALLINT cType,
+                             SQLPOINTER target, SQLLEN capacity, SQLLEN* indicator) {
+    return onHandle<Statement>(stmt, [&](Statement& statement) {
+        statement.bindColumn(number, {cType, target, capacity, indicator});
+        return SQL_SUCCESS;
+    });
+}
+
 SQLRETURN SQL_API SQLNumResultCols(SQLHSTMT stmt, SQLSMALLINT* count) {
     return onHandle<Statement>(stmt, [&](Statement& statement) {
         *count = statement.cursor() ? SQLSMALLINT(statement.cursor()->columnCount()) : 0;
@@ -164,7 +172,7 @@ SQLRETURN SQL_API SQLColAttributeW(SQLHSTMT stmt, SQLUSMALLINT number, SQLUSMALL
 SQLRETURN SQL_API SQLFetch(SQLHSTMT stmt) {
     return onHandle<Statement>(stmt, [](Statement& statement) {
         statement.refuseWhenCancelled();
-        return rowsOf(statement).fetch() ? SQL_SUCCESS : SQL_NO_DATA;
+        return rowsOf(statement).fetch() ? statement.putBoundColumns() : SQL_NO_DATA;
     });
 }
 
