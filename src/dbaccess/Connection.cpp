@@ -39,6 +39,8 @@ void Connection::open() {
 void Connection::close() {
     if (!m_session)
         return;
+    // A statement still running would read a session about to go: it is stopped first.
+    m_turns.stopRunning();
     Cancellation never;
     const StatementTurns::Turn turn(m_turns, never, true);
     m_session.reset();

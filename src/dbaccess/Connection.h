@@ -43,7 +43,7 @@ public:
     // Opens the session and runs the after-connect handler on it; a failure in the handler
     // closes the session again and propagates.
     void open();
-    // Waits for a statement still running on the session, then closes it.
+    // Stops a statement still running on the session and waits for it, then closes it.
     void close();
     bool isOpen() const { return bool(m_session); }
 

@@ -28,7 +28,7 @@ void setTurnWait(TurnWait wait) {
     installedWait = std::move(wait);
 }
 
-StatementTurns::Turn::Turn(StatementTurns& turns, const Cancellation& cancellation, bool plainWait)
+StatementTurns::Turn::Turn(StatementTurns& turns, Cancellation& cancellation, bool plainWait)
     : m_turns(turns) {
     {
         const std::lock_guard lock(turns.m_lock);
@@ -36,13 +36,13 @@ StatementTurns::Turn::Turn(StatementTurns& turns, const Cancellation& cancellati
         if (turns.m_busy && turns.m_holder == std::this_thread::get_id())
             throw DbError(QStringLiteral("Um comando foi iniciado durante outro na mesma conexão"));
     }
-    if (turns.tryTake())
+    if (turns.tryTake(cancellation))
         return;
     const auto interrupted = [] { throw DbError(interruptedMessage()); };
     if (cancellation.isCancelled())
         interrupted();
     if (const TurnWait wait = plainWait ? TurnWait() : turnWait();
-        wait && wait([&turns] { return turns.tryTake(); }, cancellation))
+        wait && wait([&] { return turns.tryTake(cancellation); }, cancellation))
         return;
     std::unique_lock lock(turns.m_lock);
     while (turns.m_busy) {
@@ -52,19 +52,27 @@ StatementTurns::Turn::Turn(StatementTurns& turns, const Cancellation& cancellati
     }
     turns.m_busy = true;
     turns.m_holder = std::this_thread::get_id();
+    turns.m_running = &cancellation;
 }
 
 StatementTurns::Turn::~Turn() {
     m_turns.release();
 }
 
-bool StatementTurns::tryTake() {
+bool StatementTurns::tryTake(Cancellation& cancellation) {
     const std::lock_guard lock(m_lock);
     if (m_busy)
         return false;
     m_busy = true;
     m_holder = std::this_thread::get_id();
+    m_running = &cancellation;
     return true;
+}
+
+void StatementTurns::stopRunning() {
+    const std::lock_guard lock(m_lock);
+    if (m_running)
+        m_running->cancel();
 }
 
 void StatementTurns::release() {
@@ -72,6 +80,7 @@ void StatementTurns::release() {
         const std::lock_guard lock(m_lock);
         m_busy = false;
         m_holder = {};
+        m_running = nullptr;
     }
     m_freed.notify_all();
 }

@@ -26,8 +26,9 @@ public:
     class Turn {
     public:
         // Waits for the session's turn; a cancellation that comes first ends the wait with
-        // DbError. `plainWait` blocks even where a TurnWait would keep windows painted.
-        Turn(StatementTurns& turns, const Cancellation& cancellation, bool plainWait = false);
+        // DbError. `plainWait` blocks even where a TurnWait would keep windows painted. The
+        // statement then runs under `cancellation`, which stopRunning() may use.
+        Turn(StatementTurns& turns, Cancellation& cancellation, bool plainWait = false);
         ~Turn();
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
@@ -36,14 +37,18 @@ public:
         StatementTurns& m_turns;
     };
 
+    // Cancels the statement that has the turn, if any, from any thread.
+    void stopRunning();
+
 private:
-    bool tryTake();
+    bool tryTake(Cancellation& cancellation);
     void release();
 
     std::mutex m_lock;
     std::condition_variable m_freed;
     bool m_busy = false;
     std::thread::id m_holder;
+    Cancellation* m_running = nullptr;
 };
 
 } // namespace dbaccess

@@ -3,6 +3,7 @@
 #include "reportengine/devices/TestApplication.h"
 #include "reportengine/viewer/PageViewer.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <future>
@@ -13,6 +14,11 @@ namespace reportengine {
 namespace {
 
 using testing::numberedDocument;
+
+// A generation that goes on until it is stopped, a minute at most.
+bool goesOn(const PaginateOptions& options, const QDeadlineTimer& deadline) {
+    return !options.cancel->load() && !deadline.hasExpired();
+}
 
 // Hands the pages of `document` to the paginator's callback one by one, as pagination
 // would, the first one before `goOn` is released.
@@ -66,7 +72,8 @@ TEST_F(PreviewGenerationTest, CancelKeepsThePagesDone) {
     QSignalSpy finished(m_generation, &PreviewGeneration::finished);
     m_generation->start([](const PaginateOptions& options) {
         Document document = numberedDocument(1);
-        while (!options.cancel->load()) {
+        const QDeadlineTimer deadline(60000);
+        while (goesOn(options, deadline)) {
             auto page = std::make_shared<Page>(document.page(0));
             page->number = document.pageCount() + 1;
             document.pages.push_back(std::move(page));
@@ -103,7 +110,8 @@ TEST_F(PreviewGenerationTest, RestartAbandonsTheRunningGeneration) {
     QSignalSpy finished(m_generation, &PreviewGeneration::finished);
     m_generation->start([](const PaginateOptions& options) {
         Document document = numberedDocument(50);
-        while (!options.cancel->load())
+        const QDeadlineTimer deadline(60000);
+        while (goesOn(options, deadline))
             std::this_thread::yield();
         return document;
     });

@@ -147,9 +147,15 @@ TEST_F(ReportCancelTest, EscAndTheCloseBoxOfTheProgressStopTheQuery) {
     expectReadyForTheNextClick();
 }
 
-// The pages for the printer wait at their first band event; Cancelar stops them there and the
-// printer is never asked for.
+// The pages for the printer wait at their first band event; Cancelar stops them there: the
+// summary at the report's end is never reached, and the printer is never asked for.
 TEST_F(ReportCancelTest, CancelarStopsThePageMakingOfAPrint) {
+    bool summaryReached = false;
+    const std::function<void()> summary = w->Relatorio.ppSummaryBand1->beforePrint;
+    w->Relatorio.ppSummaryBand1->beforePrint = [&] {
+        summaryReached = true;
+        summary();
+    };
     HeldBandEvents held(w);
     bool printerAsked = false;
     QTimer user;
@@ -167,6 +173,7 @@ TEST_F(ReportCancelTest, CancelarStopsThePageMakingOfAPrint) {
     user.start(20);
     w->B_Imprime->click();
     ASSERT_TRUE(runEnded());
+    EXPECT_FALSE(summaryReached) << "the pages went on after Cancelar";
     EXPECT_FALSE(printerAsked) << "the pages went on to the printer";
     EXPECT_EQ(messages.requests().size(), 1u) << "only the notice that there is no printer";
     expectReadyForTheNextClick();

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTimer>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -105,13 +106,20 @@ TEST_F(TwoWindowsTest, ACancelInOneWindowLeavesTheOtherWhole) {
     const forms::ModalHook hook = readPreviews();
     first->B_Visualiza->click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return gate->reached(); }, 60000));
-    const testsupport::WhenSessionWaitShown user([this] {
+    bool gateForcedOpen = false;
+    const testsupport::WhenSessionWaitShown user([&] {
         gate->close();
         progress(*first)->cancelButton()->click();
+        // Should the cancel not reach the query, the test ends a minute later all the same.
+        QTimer::singleShot(60000, second.get(), [&] {
+            gateForcedOpen = true;
+            gate->open();
+        });
     });
     second->B_Visualiza->click();
     EXPECT_TRUE(user.seen());
     ASSERT_TRUE(ended(*first));
+    EXPECT_FALSE(gateForcedOpen) << "the first window's query was never stopped";
     EXPECT_FALSE(first->cds_Relatorio.isActive());
     // The second run has its turn now: its query comes to the gate in turn.
     ASSERT_TRUE(QTest::qWaitFor([this] { return gate->reached(); }, 60000));
