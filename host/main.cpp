@@ -9,6 +9,7 @@
 #include "ModuleExports.h"
 #include "ModuleLibrary.h"
 #include "ModuleRun.h"
+#include "forms/QtTextsInPortuguese.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -27,6 +28,8 @@ HostStatus run(const HostArguments& arguments) {
 int main(int argc, char* argv[]) {
     // The ERP's own user interface: the module finds this application and uses it.
     QApplication application(argc, argv);
+    // The ERP's screens, Qt's dialogs among them, speak the plant's language.
+    const forms::QtTextsInPortuguese qtTexts;
     // A machine without a locale of its own prints numbers and dates as the plant's
     // workstations do, in Brazilian Portuguese.
     if (QLocale::system().language() == QLocale::C)

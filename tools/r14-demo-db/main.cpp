@@ -4,6 +4,7 @@
 #include "DemoDbArguments.h"
 #include "DemoSecrets.h"
 #include "erpdb/demo/DemoPlant.h"
+#include "forms/QtTextsInPortuguese.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -85,6 +86,7 @@ int buildPlant(const DemoDbArguments& arguments, QTextStream& out) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
+    const forms::QtTextsInPortuguese qtTexts;
     QTextStream out(stdout);
     QTextStream err(stderr);
     const ParsedArguments parsed = parseDemoDbArguments(application.arguments().mid(1));

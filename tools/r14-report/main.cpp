@@ -11,6 +11,7 @@
 
 #include "data/ConnectionFile.h"
 #include "forms/Messages.h"
+#include "forms/QtTextsInPortuguese.h"
 #include "forms/SilentAbort.h"
 #include "forms/Task.h"
 #include "module/core/LoadedModule.h"
@@ -107,6 +108,7 @@ int main(int argc, char* argv[]) {
     // The report is drawn without a desktop, whatever the session has.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const forms::QtTextsInPortuguese qtTexts;
     // A machine without a locale of its own prints numbers and dates as the plant's
     // workstations do, in Brazilian Portuguese.
     if (QLocale::system().language() == QLocale::C)

@@ -14,6 +14,7 @@
 #include "dbaccess/DbError.h"
 #include "dbaccess/Query.h"
 #include "erpdb/EmbeddedErpDatabase.h"
+#include "forms/QtTextsInPortuguese.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -57,6 +58,7 @@ int run(const SqlRequest& request) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
+    const forms::QtTextsInPortuguese qtTexts;
     try {
         const ParsedSqlArguments parsed = parseSqlArguments(application.arguments());
         if (!parsed.request) {

@@ -19,6 +19,9 @@ LoadedModule::LoadedModule() {
     erpdb::installEmbeddedErpDatabase();
     // The lookup windows are made at start-up, and no window exists without a Qt application.
     m_hostApplication.ensure();
+    // The print dialog, the message boxes and the edits' menus speak the plant's language,
+    // not Qt's English, in a host whose own translations (if any) stay as they are.
+    m_qtTexts = std::make_unique<forms::QtTextsInPortuguese>();
     m_applicationObject = std::make_unique<ApplicationObject>();
     data::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
     // A statement of the window that finds the session busy with a run's query waits painting.

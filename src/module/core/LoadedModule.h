@@ -2,6 +2,7 @@
 
 #include "ApplicationObject.h"
 #include "HostApplication.h"
+#include "forms/QtTextsInPortuguese.h"
 
 #include <memory>
 
@@ -27,9 +28,11 @@ public:
     void exit();
 
 private:
-    // Unloading frees the application object first, with every window it still owns, and
-    // then the Qt application if the module made it.
+    // Unloading frees the application object first, with every window it still owns, then
+    // takes Qt's Portuguese texts off the application, and then frees the Qt application if
+    // the module made it.
     HostApplication m_hostApplication;
+    std::unique_ptr<forms::QtTextsInPortuguese> m_qtTexts;
     std::unique_ptr<ApplicationObject> m_applicationObject;
 };
 
