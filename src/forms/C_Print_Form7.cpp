@@ -17,7 +17,8 @@
 #include <QStyle>
 #include <QToolBar>
 
-TCF_Print_Form7::TCF_Print_Form7(QWidget* parent) : TCF_Global_Form7(parent) {
+TCF_Print_Form7::TCF_Print_Form7(QWidget* parent)
+    : TCF_Global_Form7(parent), m_clickWork(this, [this] { BotaoClicado = false; }) {
     setWindowTitle(QStringLiteral("Relatorio"));
     setFixedSize(481, 199);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -152,7 +153,7 @@ void TCF_Print_Form7::runChildHandler(const forms::ClickHandler& handler, QObjec
         forms::abortSilently();
     BotaoClicado = true;
     const auto release = qScopeGuard([this] {
-        if (!m_clickWork)
+        if (!m_clickWork.busy())
             BotaoClicado = false;
     });
     if (handler)
@@ -160,14 +161,9 @@ void TCF_Print_Form7::runChildHandler(const forms::ClickHandler& handler, QObjec
 }
 
 void TCF_Print_Form7::keepClickUntilDone(forms::Task work) {
-    m_clickWork = std::make_unique<forms::Task>(std::move(work));
-    m_clickWork->whenDone([this](std::exception_ptr failure) {
-        BotaoClicado = false;
-        m_clickWork.reset();
-        forms::reportHandlerFailure(this, failure);
-    });
+    m_clickWork.keep(std::move(work));
 }
 
 void TCF_Print_Form7::abandonClick() {
-    m_clickWork.reset();
+    m_clickWork.abandon();
 }

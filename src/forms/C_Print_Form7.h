@@ -1,9 +1,8 @@
 #pragma once
 
 #include "C_Global_Form7.h"
+#include "ClickWork.h"
 #include "SpeedButton.h"
-
-#include <memory>
 
 class QAction;
 class QMenu;
@@ -83,5 +82,5 @@ private:
     void runChildHandler(const forms::ClickHandler& handler, QObject* Sender);
 
     bool m_created = false;
-    std::unique_ptr<forms::Task> m_clickWork;
+    forms::ClickWork m_clickWork;
 };

@@ -2,14 +2,13 @@
 
 #include "HandlerGuard.h"
 #include "MenuItems.h"
-#include "ModalShow.h"
-#include "Task.h"
 #include "Messages.h"
+#include "ModalShow.h"
 #include "PreviewKeys.h"
 #include "PreviewLook.h"
 #include "PreviewPageNumber.h"
 #include "PreviewZoom.h"
-#include "ReportPrinting.h"
+#include "Task.h"
 #include "controls/NumEdit.h"
 #include "reportengine/layout/Paginator.h"
 #include "reportengine/viewer/PageThumbnails.h"
@@ -233,9 +232,10 @@ forms::Task TCF_Preview7::Execute(reportengine::Report& report, dbaccess::DataSe
             [this](const QString& message) { forms::showError(this, message); });
     // Pages nobody will read are not made: closing the window stops them.
     connect(this, &QDialog::finished, &generation, &reportengine::PreviewGeneration::cancel);
-    generation.start([&report, &data](const reportengine::PaginateOptions& options) {
+    m_makePages = [&report, &data](const reportengine::PaginateOptions& options) {
         return reportengine::paginate(report, data, options);
-    });
+    };
+    generation.start(m_makePages);
     setWindowState(windowState() | Qt::WindowMaximized);
     co_await forms::showModal(*this);
 }
@@ -256,11 +256,11 @@ void TCF_Preview7::B_SairClick() {
     close();
 }
 
+// The report prints as from its window: its print job runs again, the band handlers with it.
 void TCF_Preview7::B_ImprimeClick() {
-    if (!ppViewer1->canPrint())
+    if (m_printing.busy() || !ppViewer1->canPrint())
         return;
-    forms::noticeWhenNoPrinter(this);
-    forms::tellPrintFailure(this, ppViewer1->print());
+    m_printing.keep(forms::printReport(this, m_makePages, ppViewer1->absolutePageNumber()));
 }
 
 void TCF_Preview7::SpeedButton3Click() {

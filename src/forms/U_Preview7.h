@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ClickWork.h"
+#include "ReportPrintJob.h"
+
 #include <QDialog>
 
 class QAction;
@@ -36,6 +39,8 @@ public:
     // is closed. The report and its data are free again when the task ends; the caller
     // releases the window.
     forms::Task Execute(reportengine::Report& report, dbaccess::DataSet& data);
+    // Whether a print started here is still making its pages or sending them.
+    bool isPrinting() const { return m_printing.busy(); }
 
     QToolBar* ToolBar1;
     QToolButton* B_Sair;
@@ -97,4 +102,9 @@ private:
     void createStatusPanel();
     void createPopupMenu();
     void connectHandlers();
+
+    // The report's pages made anew, for a print job.
+    forms::PageMaker m_makePages;
+    // A print under way: the pages made again, the printer asked for, the pages sent.
+    forms::ClickWork m_printing{this};
 };

@@ -19,18 +19,14 @@
 #include "dbaccess/Cancellation.h"
 #include "forms/BackgroundWork.h"
 #include "forms/Messages.h"
-#include "forms/ReportPrinting.h"
+#include "forms/ReportPrintJob.h"
 #include "forms/SilentAbort.h"
 #include "forms/Task.h"
 #include "reportengine/layout/Paginator.h"
-#include "reportengine/output/PrintDialog.h"
-#include "reportengine/viewer/OwnerThreadCall.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
-#include <atomic>
 
 void TF_RMapeamentoExpedicaoQuartosV8::B_VisualizaClick(QObject* Sender) {
     TCF_Print_Form7::B_VisualizaClick(Sender);
@@ -202,52 +198,11 @@ void TF_RMapeamentoExpedicaoQuartosV8::lerDataEmissao() {
         parametros.fieldByName(QStringLiteral("DATA_EMISSAO_RELATORIO")).asFloat() == 1;
 }
 
-// The pages are made beside the window, which says how far it has got and lets the user
-// stop; the band handlers still run here, where the panel and the connection live.
+// The print job makes the pages again beside the window; the band handlers run here, where
+// the panel and the connection live.
 forms::Task TF_RMapeamentoExpedicaoQuartosV8::imprimir(QObject* /*Sender*/) {
-    forms::noticeWhenNoPrinter(this);
-    std::atomic<bool> parar = false;
-    reportengine::Document paginas;
-    forms::BackgroundWork geracao(
-        this, QStringLiteral("Gerando as páginas do relatório..."),
-        [&](const forms::ProgressText& diga) {
-            reportengine::PaginateOptions options;
-            options.cancel = &parar;
-            options.progress = [&diga](int feitas, int total) {
-                diga(QStringLiteral("Gerando as páginas do relatório: %1 de %2 linhas")
-                         .arg(feitas)
-                         .arg(total));
-            };
-            options.eventRunner = [this, &parar](const std::function<void()>& evento) {
-                reportengine::callOnOwnerThread(this, evento, parar);
-            };
-            paginas = GerarPaginas(options);
-        },
-        [&parar] { parar = true; });
-    co_await geracao;
-    co_await imprimirPaginas(paginas);
-}
-
-// A month runs to thousands of pages: they go to the printer or the PDF file beside the
-// window, which says how many have gone and lets the user stop.
-forms::Task
-TF_RMapeamentoExpedicaoQuartosV8::imprimirPaginas(const reportengine::Document& paginas) {
-    QPrinter impressora(QPrinter::HighResolution);
-    if (!reportengine::choosePrinter(this, impressora, paginas))
-        co_return;
-    std::atomic<bool> parar = false;
-    reportengine::PrintOutcome saida;
-    forms::BackgroundWork impressao(
-        this, QStringLiteral("Imprimindo o relatório..."),
-        [&](const forms::ProgressText& diga) {
-            saida = reportengine::printChosen(impressora, paginas, 1, [&](int feitas, int total) {
-                diga(QStringLiteral("Imprimindo o relatório: página %1 de %2")
-                         .arg(feitas)
-                         .arg(total));
-                return !parar;
-            });
-        },
-        [&parar] { parar = true; });
-    co_await impressao;
-    forms::tellPrintFailure(this, saida);
+    const forms::PageMaker paginas = [this](const reportengine::PaginateOptions& options) {
+        return GerarPaginas(options);
+    };
+    co_await forms::printReport(this, paginas, 1);
 }

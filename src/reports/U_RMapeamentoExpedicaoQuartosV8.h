@@ -156,7 +156,6 @@ private:
     forms::Task abrirDadosDoRelatorio();
     void lerDataEmissao();
     forms::Task imprimir(QObject* Sender);
-    forms::Task imprimirPaginas(const reportengine::Document& paginas);
     // The filter lookup on `sql`; the code picked goes into `field`, whose check then runs.
     using ExitCheck = void (TF_RMapeamentoExpedicaoQuartosV8::*)(QObject*);
     void pickCode(TNumEdit& field, const QString& sql, ExitCheck exitCheck);

@@ -1,6 +1,7 @@
 #include "PreviewReport.h"
 #include "controls/NumEdit.h"
 #include "forms/Messages.h"
+#include "forms/ProgressWindow.h"
 #include "forms/Task.h"
 #include "forms/U_Preview7.h"
 #include "reportengine/devices/PopplerTools.h"
@@ -112,6 +113,13 @@ protected:
     Place place() const {
         return {m_window->ppViewer1->absolutePageNumber(),
                 m_window->ppViewer1->verticalScrollBar()->value()};
+    }
+
+    // Prints as the user does and waits, a minute at most, for the print job to end.
+    void clickPrintAndWait() const {
+        QTest::mouseClick(m_window->B_Imprime, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->isPrinting(); }, 60000))
+            << "the print never ended";
     }
 
     void clickThumbnail(int page) const {
@@ -376,6 +384,7 @@ TEST_F(PreviewWindowTest, PrintingAsksForThePrinterFromTheMenuShortcut) {
         });
         answer.start(10);
         QTest::keyClick(m_window->NumEdit1, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->isPrinting(); }, 60000));
         answer.stop();
         EXPECT_EQ(asked, QStringLiteral("QPrintDialog"));
         EXPECT_TRUE(m_window->isVisible());
@@ -461,11 +470,17 @@ TEST_F(PreviewWindowTest, PrintingToAPdfFileFromTheDialog) {
     const QString pdf = folder.filePath(QStringLiteral("mapa.pdf"));
     testing::PreviewReport report(2);
     report.report.setDocumentName(QStringLiteral("Mapa de teste"));
+    int jobs = 0;
+    report.report.beforePrint = [&jobs] { ++jobs; };
     preview(report, [&] {
+        ASSERT_EQ(jobs, 1);
         const testsupport::PrintDialogAnswer user(pdf);
-        QTest::mouseClick(m_window->B_Imprime, Qt::LeftButton);
+        clickPrintAndWait();
         EXPECT_TRUE(user.answered());
         EXPECT_TRUE(m_window->isVisible());
+        // The print is a job of its own, as from the report's window: the report's handlers
+        // run again, so what they read is read at the print.
+        EXPECT_EQ(jobs, 2);
     });
 
     using reportengine::testing::pdfInfo;
@@ -481,6 +496,53 @@ TEST_F(PreviewWindowTest, PrintingToAPdfFileFromTheDialog) {
     }
 }
 
+// The pages for the printer are made again beside the preview, which says so after a moment
+// and lets the user stop them: the report's end is never reached, the printer never asked for.
+TEST_F(PreviewWindowTest, CancelarStopsThePagesMadeForThePrint) {
+    MessageHook messages;
+    testing::PreviewReport report(3);
+    int jobs = 0;
+    bool printEnded = false;
+    report.report.beforePrint = [&] {
+        if (++jobs < 2)
+            return;
+        ProgressWindow* progress = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                progress = m_window->findChild<ProgressWindow*>();
+                return progress && progress->isVisible();
+            },
+            10000))
+            << "no progress for the print's pages";
+        if (progress) {
+            EXPECT_TRUE(progress->doing()->text().startsWith(
+                QStringLiteral("Gerando as páginas do relatório")));
+            progress->cancelButton()->click();
+        }
+    };
+    report.report.summary().setHeight(10);
+    report.report.summary().beforePrint = [&] { printEnded = jobs > 1; };
+    preview(report, [&] {
+        bool printerAsked = false;
+        QTimer dialogs;
+        QObject::connect(&dialogs, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                printerAsked = true;
+                dialog->reject();
+            }
+        });
+        dialogs.start(10);
+        clickPrintAndWait();
+        EXPECT_EQ(jobs, 2);
+        EXPECT_FALSE(printEnded) << "the pages went on after Cancelar";
+        EXPECT_FALSE(printerAsked) << "the pages went on to the printer";
+        EXPECT_EQ(m_window->findChild<ProgressWindow*>(), nullptr);
+        EXPECT_TRUE(m_window->isVisible());
+    });
+    ASSERT_EQ(messages.requests().size(), 1u) << "only the notice that there is no printer";
+    EXPECT_EQ(messages.requests()[0].text, noPrinter);
+}
+
 // The folder chosen in the dialog went away (a network drive lost) before the print went
 // out: the user is told what to change, nothing is written, and the preview stays.
 TEST_F(PreviewWindowTest, PrintingToAFolderThatWentAwaySaysSo) {
@@ -492,7 +554,7 @@ TEST_F(PreviewWindowTest, PrintingToAFolderThatWentAwaySaysSo) {
     preview(2, [&] {
         const testsupport::PrintDialogAnswer user(
             pdf, [&] { ASSERT_TRUE(QDir(folder).removeRecursively()); });
-        QTest::mouseClick(m_window->B_Imprime, Qt::LeftButton);
+        clickPrintAndWait();
         EXPECT_TRUE(user.answered());
         EXPECT_TRUE(m_window->isVisible());
         EXPECT_EQ(m_window->ppViewer1->pageCount(), 2);

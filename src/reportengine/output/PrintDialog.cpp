@@ -17,14 +17,6 @@ bool choosePrinter(QWidget* parent, QPrinter& printer, const Document& document)
     return dialog.exec() == QDialog::Accepted;
 }
 
-PrintOutcome printWithDialog(QWidget* parent, const Document& document, int currentPage,
-                             const OutputProgress& progress) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!choosePrinter(parent, printer, document))
-        return {OutputResult::Cancelled, {}};
-    return printChosen(printer, document, currentPage, progress);
-}
-
 PrintOutcome printChosen(QPrinter& printer, const Document& document, int currentPage,
                          const OutputProgress& progress) {
     if (printer.printRange() == QPrinter::CurrentPage) {

@@ -11,12 +11,6 @@ namespace reportengine {
 // screen) into `printer`; false when the user closes the dialog.
 bool choosePrinter(QWidget* parent, QPrinter& printer, const Document& document);
 
-// Lets the user pick the printer, the copies and the pages (all, a range or the page on
-// screen), then prints. Answers Cancelled when the user closes the dialog, and Failed with
-// the reason when the report could not go where it was sent.
-PrintOutcome printWithDialog(QWidget* parent, const Document& document, int currentPage,
-                             const OutputProgress& progress = {});
-
 // Prints as the print dialog left the printer set: to the printer or to a PDF file, with
 // the copies and pages chosen, the page on screen when that was the choice.
 PrintOutcome printChosen(QPrinter& printer, const Document& document, int currentPage,

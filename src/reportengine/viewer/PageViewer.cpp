@@ -171,12 +171,6 @@ void PageViewer::regenerate() {
         m_regenerate();
 }
 
-PrintOutcome PageViewer::print() {
-    if (!canPrint())
-        return {OutputResult::Cancelled, {}};
-    return printWithDialog(this, *m_document, m_page);
-}
-
 QPoint PageViewer::pageOrigin() const {
     const int pageWidth = m_raster->pageSize().width();
     const int centred = (viewport()->width() - pageWidth) / 2;

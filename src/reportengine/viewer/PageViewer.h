@@ -2,7 +2,6 @@
 
 #include "PageImageCache.h"
 #include "ZoomFit.h"
-#include "reportengine/output/PrintDevice.h"
 #include "reportengine/page/PageModel.h"
 
 #include <QAbstractScrollArea>
@@ -78,9 +77,6 @@ public:
     void regenerate();
     // Whether there is something to print: a whole document with at least a page.
     bool canPrint() const { return m_document && !m_generating && pageCount() > 0; }
-    // Asks for a printer and the pages to print, then prints the document; says whether it
-    // went out, and why not when it failed. Cancelled at once when nothing can be printed.
-    PrintOutcome print();
 
 signals:
     void pageChanged(int page);
