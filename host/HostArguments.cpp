@@ -1,9 +1,9 @@
 #include "HostArguments.h"
 
 #include "HostError.h"
+#include "ModuleLocation.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 
 namespace {
 
@@ -77,8 +77,6 @@ HostArguments parseHostArguments(const QStringList& arguments, const QString& pr
     wanted.modeless = parser.isSet(modelessOption);
     wanted.closeAfter = closeAfter(parser);
     wanted.modulePath =
-        parser.isSet(moduleOption)
-            ? parser.value(moduleOption)
-            : QDir(programFolder).filePath(QStringLiteral("../lib/libr14module.so"));
+        parser.isSet(moduleOption) ? parser.value(moduleOption) : defaultModulePath(programFolder);
     return wanted;
 }

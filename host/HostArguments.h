@@ -19,5 +19,5 @@ struct HostArguments {
 // Reads the command line (the program name first); throws HostError when it is wrong or
 // names no connection text (neither --connection nor R14_CONNECTION). Asked for the help, it
 // returns the help text and nothing else.
-// The module's path defaults to ../lib/libr14module.so beside the program.
+// The module's path defaults to defaultModulePath(programFolder).
 HostArguments parseHostArguments(const QStringList& arguments, const QString& programFolder);

@@ -4,7 +4,8 @@
 # which loads the module as the ERP does. Needs a graphical desktop for the report window.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$top/scripts/build.sh"
+# Only what the demo runs; the tests, benchmarks and fuzz targets are left to scripts/test.sh.
+bash "$top/scripts/build.sh" r14module r14-host r14-demo-db r14-sql
 mkdir -p "$top/var"
 db="$top/var/demo.db"
 connection="$top/var/demo-connection.txt"
