@@ -217,14 +217,16 @@ QString PrintServer::addPdfQueue(const QString& queue) {
 }
 
 QString PrintServer::stop(const QString& queue, const QString& reason) {
-    ipp_t* request = queueRequest(IPP_OP_PAUSE_PRINTER, queue);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_TEXT, "printer-state-message", nullptr,
-                 reason.toUtf8().constData());
-    return reasonOf(IppConnection(socket()).send(request, "/admin/"));
+    return tellQueue(IPP_OP_PAUSE_PRINTER, queue, reason);
 }
 
 QString PrintServer::rejectJobs(const QString& queue, const QString& reason) {
-    ipp_t* request = queueRequest(IPP_OP_CUPS_REJECT_JOBS, queue);
+    return tellQueue(IPP_OP_CUPS_REJECT_JOBS, queue, reason);
+}
+
+QString PrintServer::tellQueue(ipp_op_t operation, const QString& queue,
+                               const QString& reason) const {
+    ipp_t* request = queueRequest(operation, queue);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_TEXT, "printer-state-message", nullptr,
                  reason.toUtf8().constData());
     return reasonOf(IppConnection(socket()).send(request, "/admin/"));

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cups/ipp.h>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,8 @@ private:
     void start();
     bool answers();
     QString outputFolder(const QString& queue) const;
+    // An operator's order to a queue, with the reason the queue shows from then on.
+    QString tellQueue(ipp_op_t operation, const QString& queue, const QString& reason) const;
 
     QTemporaryDir m_folder;
     QProcess m_cupsd;
