@@ -25,8 +25,6 @@ public:
     IppConnection(const IppConnection&) = delete;
     IppConnection& operator=(const IppConnection&) = delete;
 
-    bool isOpen() const { return m_http != nullptr; }
-
     // Sends `request` (taken over) to the server's `resource` ("/", "/admin/"), with `file`
     // after it when given (a queue's PPD).
     IppAnswer send(ipp_t* request, const char* resource, const QString& file = {});
