@@ -1,6 +1,7 @@
 // r14-report run as the shipping office runs it, on the hand-made plant.
 
 #include "HandMadePlant.h"
+#include "ReportToolFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,49 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-class R14ReportTool : public ::testing::Test {
+class R14ReportTool : public ReportToolFixture {
 protected:
-    void SetUp() override {
-        QFile file(dir.filePath(u"conexao.txt"_s));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(handMadePlant().connectionText().toUtf8());
-        connection = file.fileName();
-    }
-
-    QString path(const QString& name) const { return dir.filePath(name); }
-
-    // Every quarter of line 10, whatever the day: the plant's dates are long past.
-    static QStringList everyQuarter() {
-        return {u"--line"_s, u"10"_s, u"--no-slaughter-filter"_s, u"--no-loading-filter"_s};
-    }
-
-    ToolRun r14Report(const QStringList& arguments) const {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // A machine without a locale of its own: the plant's Brazilian Portuguese.
-        environment.insert(u"LC_ALL"_s, u"C"_s);
-        process.setProcessEnvironment(environment);
-        // A database named by a relative path is the one in the run's folder.
-        process.setWorkingDirectory(dir.path());
-        process.start(QStringLiteral(R14_BIN_DIR "/r14-report"),
-                      QStringList{u"--connection"_s, connection} + arguments);
-        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-            return {};
-        const ToolRun run{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                          QString::fromUtf8(process.readAllStandardError())};
-        EXPECT_FALSE(run.out.contains(u"login-de-teste"_s) ||
-                     run.err.contains(u"login-de-teste"_s));
-        EXPECT_FALSE(run.out.contains(u"funcao-de-teste"_s) ||
-                     run.err.contains(u"funcao-de-teste"_s));
-        return run;
-    }
-
     // What is in the folder besides the connection file.
     QStringList written() const {
         QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -76,9 +36,6 @@ protected:
         file.write((loginRefused ? u"PASSWORD=errada\r\n"_s : QString()).toUtf8() +
                    handMadePlant().connectionText(serverName).toUtf8());
     }
-
-    QTemporaryDir dir;
-    QString connection;
 };
 
 QByteArray contents(const QString& file) {
@@ -196,6 +153,27 @@ TEST_F(R14ReportTool, RefusesWhatTheWindowRefusesAndWritesNothing) {
          {u"--out"_s, out, u"--order"_s, u"500"_s, u"--no-order-break"_s},
          2,
          u"--order só filtra com a quebra por pedido"_s},
+        {"a file and a printer at once",
+         everyQuarter() + QStringList{u"--out"_s, out, u"--printer"_s, u"PDF"_s}, 2,
+         u"--out e --printer não combinam"_s},
+        {"neither a file nor a printer", everyQuarter(), 2,
+         u"informe --out CAMINHO ou --printer FILA"_s},
+        {"copies of a file",
+         {u"--out"_s, out, u"--copies"_s, u"2"_s},
+         2,
+         u"--copies vale só com --printer FILA"_s},
+        {"no copy at all",
+         {u"--printer"_s, u"PDF"_s, u"--copies"_s, u"0"_s},
+         2,
+         u"--copies precisa de um número inteiro de 1 a 9999"_s},
+        {"copies of the list of queues",
+         {u"--printer"_s, u"--copies"_s, u"2"_s},
+         2,
+         u"--copies precisa da fila: --printer FILA"_s},
+        {"a file format for a printer",
+         {u"--printer"_s, u"PDF"_s, u"--format"_s, u"png"_s},
+         2,
+         u"--format vale só com --out"_s},
         {"a folder that does not exist",
          everyQuarter() + QStringList{u"--out"_s, path(u"nenhuma/mapa.pdf"_s)}, 1,
          u"não foi possível gravar"_s},

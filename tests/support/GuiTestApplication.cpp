@@ -21,8 +21,9 @@ class ApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        // No test ever reaches a real printer: the print system is looked for where there is
-        // none, so every computer running the tests is one without a printer.
+        // No test reaches the machine's printers: the print system is looked for where there
+        // is none, so every computer running the tests is one without a printer, unless a test
+        // prints through a print server of its own (PrintingThrough).
         qputenv("CUPS_SERVER", "/nenhum/servidor-de-impressao.sock");
         if (!QCoreApplication::instance())
             m_application = std::make_unique<QApplication>(argc, argv);

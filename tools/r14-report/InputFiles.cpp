@@ -46,6 +46,9 @@ void InputFiles::refuseAsOutput(const QString& path) const {
 }
 
 void refuseOutputsOverInputs(const ReportRequest& request, const InputFiles& inputs) {
+    // A report sent to a printer writes no file.
+    if (request.out.isEmpty())
+        return;
     if (request.format != ReportFormat::Png) {
         inputs.refuseAsOutput(request.out);
         return;

@@ -8,6 +8,8 @@ namespace {
 const QString connectionOption = QStringLiteral("connection");
 const QString outOption = QStringLiteral("out");
 const QString formatOption = QStringLiteral("format");
+const QString printerOption = QStringLiteral("printer");
+const QString copiesOption = QStringLiteral("copies");
 const QString empresaOption = QStringLiteral("empresa");
 const QString lineOption = QStringLiteral("line");
 const QString familyOption = QStringLiteral("family");
@@ -32,7 +34,8 @@ void describe(QCommandLineParser& parser) {
         "código da própria janela do relatório. Filtros omitidos ficam como a janela abre. "
         "As senhas vêm do arquivo de conexão ou da variável R14_CONNECTION, nunca da linha de "
         "comando.\n"
-        "Saída: 0 gravado, 1 falha, 2 argumentos errados, 4 sem dados."));
+        "Saída: 0 gravado (ou aceito pela impressora), 1 falha (ou a impressora recusou), "
+        "2 argumentos errados, 4 sem dados."));
     parser.addHelpOption();
     const QString text = QStringLiteral("TEXTO");
     const QString number = QStringLiteral("N");
@@ -42,6 +45,11 @@ void describe(QCommandLineParser& parser) {
         {outOption, QStringLiteral("Arquivo a gravar."), QStringLiteral("CAMINHO")},
         {formatOption, QStringLiteral("pdf (padrão), png, dump ou csv."),
          QStringLiteral("FORMATO")},
+        {printerOption,
+         QStringLiteral("Fila de impressão (CUPS) que imprime o relatório, em vez de --out. "
+                        "--printer sozinho lista as filas do servidor de impressão."),
+         QStringLiteral("FILA")},
+        {copiesOption, QStringLiteral("Cópias na impressora (padrão: 1)."), number},
         {empresaOption, QStringLiteral("Empresa da sessão (SetEmpresa)."), number},
         {lineOption, QStringLiteral("Linha de produção (padrão: a primeira da lista)."), number},
         {familyOption, QStringLiteral("Código da família."), number},
@@ -87,6 +95,30 @@ std::optional<double> code(const QCommandLineParser& parser, const QString& opti
         throw UsageError(
             QStringLiteral("--%1 precisa de um número inteiro de até 15 dígitos").arg(option));
     return double(value);
+}
+
+// "--printer" with no queue after it (the last argument, or an option next) asks for the list
+// of queues: it is read as the empty queue name, since the parser wants a value. A queue
+// whose name starts with "-" is given as --printer=NAME.
+QStringList readingBarePrinter(QStringList arguments) {
+    const QString bare = QStringLiteral("--") + printerOption;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == bare &&
+            (i + 1 == arguments.size() || arguments[i + 1].startsWith(QLatin1Char('-'))))
+            arguments[i] = bare + QLatin1Char('=');
+    }
+    return arguments;
+}
+
+// CUPS takes at most 9999 copies of a job unless its server is set otherwise.
+int copies(const QCommandLineParser& parser) {
+    if (!parser.isSet(copiesOption))
+        return 1;
+    bool ok = false;
+    const int value = single(parser, copiesOption).toInt(&ok);
+    if (!ok || value < 1 || value > 9999)
+        throw UsageError(QStringLiteral("--copies precisa de um número inteiro de 1 a 9999"));
+    return value;
 }
 
 ReportFormat format(const QCommandLineParser& parser) {
@@ -158,12 +190,40 @@ HiddenParts hiddenParts(const QCommandLineParser& parser) {
     return hidden;
 }
 
+// A file or a print queue, never both; false when the queues were asked for instead.
+bool readDestination(const QCommandLineParser& parser, ReportRequest& request) {
+    const bool toPrinter = parser.isSet(printerOption);
+    if (toPrinter && parser.isSet(outOption))
+        throw UsageError(QStringLiteral("--out e --printer não combinam: o relatório vai para um "
+                                        "arquivo ou para uma impressora"));
+    if (!toPrinter) {
+        if (parser.isSet(copiesOption))
+            throw UsageError(QStringLiteral("--copies vale só com --printer FILA"));
+        request.out = single(parser, outOption);
+        if (request.out.isEmpty())
+            throw UsageError(QStringLiteral("informe --out CAMINHO ou --printer FILA"));
+        request.format = format(parser);
+        return true;
+    }
+    if (parser.isSet(formatOption))
+        throw UsageError(QStringLiteral("--format vale só com --out: a impressora recebe as "
+                                        "páginas do relatório"));
+    request.printer = single(parser, printerOption);
+    if (request.printer.isEmpty()) {
+        if (parser.isSet(copiesOption))
+            throw UsageError(QStringLiteral("--copies precisa da fila: --printer FILA"));
+        return false;
+    }
+    request.copies = copies(parser);
+    return true;
+}
+
 } // namespace
 
 ParsedRequest parseReportArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     describe(parser);
-    if (!parser.parse(arguments))
+    if (!parser.parse(readingBarePrinter(arguments)))
         throw UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
         return {std::nullopt, parser.helpText()};
@@ -172,14 +232,12 @@ ParsedRequest parseReportArguments(const QStringList& arguments) {
             QStringLiteral("argumento inesperado: %1").arg(parser.positionalArguments().first()));
 
     ReportRequest request;
+    if (!readDestination(parser, request))
+        return {std::nullopt, QString(), true};
     request.connectionFile = single(parser, connectionOption);
     if (request.connectionFile.isEmpty() && qEnvironmentVariableIsEmpty("R14_CONNECTION"))
         throw UsageError(
             QStringLiteral("informe --connection ARQUIVO ou o texto de conexão em R14_CONNECTION"));
-    request.out = single(parser, outOption);
-    if (request.out.isEmpty())
-        throw UsageError(QStringLiteral("informe --out CAMINHO"));
-    request.format = format(parser);
     request.empresa = code(parser, empresaOption);
     request.line = code(parser, lineOption);
     request.family = code(parser, familyOption);

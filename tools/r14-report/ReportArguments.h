@@ -28,8 +28,11 @@ struct HiddenParts {
 // What r14-report was asked for. A filter left out keeps the report window's default.
 struct ReportRequest {
     QString connectionFile; // empty: the text comes from R14_CONNECTION
+    // Where the report goes: a file (out, in format) or a print queue (printer, copies).
     QString out;
     ReportFormat format = ReportFormat::Pdf;
+    QString printer;
+    int copies = 1;
     std::optional<double> empresa;
     std::optional<double> line;
     std::optional<double> family;
@@ -47,8 +50,9 @@ struct ReportRequest {
 };
 
 struct ParsedRequest {
-    std::optional<ReportRequest> request; // empty when only the help was asked for
+    std::optional<ReportRequest> request; // empty when only the help or the queues were asked for
     QString help;
+    bool listQueues = false;
 };
 
 // Reads the command line (the program name first); throws UsageError when it is wrong.

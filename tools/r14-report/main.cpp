@@ -2,10 +2,14 @@
 // code on an offscreen screen.
 //
 //   r14-report --connection FILE --out PATH [--format pdf|png|dump|csv] [filters...]
+//   r14-report --connection FILE --printer QUEUE [--copies N] [filters...]
+//   r14-report --printer
 
 #include "InputFiles.h"
 #include "KnownCompany.h"
 #include "PanelSettings.h"
+#include "PrintQueues.h"
+#include "QueuePrint.h"
 #include "ReportArguments.h"
 #include "ReportFiles.h"
 
@@ -28,9 +32,13 @@ namespace {
 
 enum Status { Written = 0, Failed = 1, BadArguments = 2, NoData = 4 };
 
+void printTo(FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
 void printError(const QString& message) {
-    const QByteArray line = QByteArrayLiteral("r14-report: ") + message.toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    printTo(stderr, QStringLiteral("r14-report: ") + message + QLatin1Char('\n'));
 }
 
 QString connectionText(const ReportRequest& request) {
@@ -55,8 +63,29 @@ Status stopStatus(const forms::MessageHook& messages) {
     return Failed;
 }
 
+QString counted(int count, const QString& one, const QString& many) {
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+// The job's number is said, so a scheduled run's log finds it on the print server.
+void sendToPrinter(TF_RMapeamentoExpedicaoQuartosV8& window, const ReportRequest& request) {
+    const reportengine::Document pages = window.GerarPaginas({});
+    const int job = printOnQueue(pages, request.printer, request.copies);
+    printTo(
+        stdout,
+        QStringLiteral("Trabalho %1 enviado à impressora \"%2\": %3, %4.\n")
+            .arg(job)
+            .arg(request.printer,
+                 counted(pages.pageCount(), QStringLiteral("página"), QStringLiteral("páginas")),
+                 counted(request.copies, QStringLiteral("cópia"), QStringLiteral("cópias"))));
+}
+
 void write(TF_RMapeamentoExpedicaoQuartosV8& window, const ReportRequest& request,
            const InputFiles& inputs) {
+    if (!request.printer.isEmpty()) {
+        sendToPrinter(window, request);
+        return;
+    }
     if (request.format == ReportFormat::Csv) {
         writeCsv(window.cds_Relatorio, request.out, inputs);
         return;
@@ -77,7 +106,15 @@ void write(TF_RMapeamentoExpedicaoQuartosV8& window, const ReportRequest& reques
     }
 }
 
+Status listQueues() {
+    printTo(stdout, queueListing(printQueues()));
+    return Written;
+}
+
 Status run(const ReportRequest& request) {
+    // A queue that would not print is told before the report is made.
+    if (!request.printer.isEmpty())
+        refuseUnlessReady(printQueue(request.printer));
     const QString text = connectionText(request);
     const InputFiles inputs(request.connectionFile, text);
     refuseOutputsOverInputs(request, inputs);
@@ -114,20 +151,23 @@ int main(int argc, char* argv[]) {
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     ReportRequest request;
+    bool listing = false;
     try {
         const ParsedRequest parsed = parseReportArguments(application.arguments());
-        if (!parsed.request) {
-            std::fputs(parsed.help.toUtf8().constData(), stdout);
+        if (!parsed.request && !parsed.listQueues) {
+            printTo(stdout, parsed.help);
             return Written;
         }
-        request = *parsed.request;
+        if (parsed.request)
+            request = *parsed.request;
+        listing = parsed.listQueues;
     } catch (const UsageError& error) {
         printError(QString::fromUtf8(error.what()) +
                    QStringLiteral("\n(r14-report --help mostra as opções)"));
         return BadArguments;
     }
     try {
-        return run(request);
+        return listing ? listQueues() : run(request);
     } catch (const UsageError& error) {
         printError(QString::fromUtf8(error.what()));
         return BadArguments;

@@ -1,0 +1,92 @@
+// The report window's "Imprime" on a real print server: the print dialog lists the server's
+// queue, and the job the server finishes holds the pages and copies the user chose there.
+
+#include "ReportWindowFixture.h"
+#include "controls/DateEdit.h"
+#include "reportengine/devices/PopplerTools.h"
+#include "support/PrintDialogAnswer.h"
+#include "support/PrintServer.h"
+#include "support/PrintingThrough.h"
+
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <chrono>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using reportengine::testing::pdfInfo;
+using testsupport::PrintDialogAnswer;
+using testsupport::PrintJob;
+
+namespace {
+
+class ReportWindowPrinting : public ReportWindowTest {
+protected:
+    void SetUp() override {
+        testsupport::startPrintServer(server);
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_EQ(server->addPdfQueue(u"PDF"_s).toStdString(), "");
+        // Before the window, whose print dialog looks for the printers as it is made.
+        printing.emplace(server->socket());
+        ReportWindowTest::SetUp();
+        // The first days of March hold every quarter of the plant.
+        w->cxDateEditDataAbate->setDate(QDate(2026, 3, 1));
+        w->cxDateEditDataAbateFinal->setDate(QDate(2026, 3, 3));
+        w->cbFiltrarDataCarregamento->setChecked(false);
+    }
+    void TearDown() override {
+        ReportWindowTest::TearDown();
+        printing.reset();
+    }
+
+    // The report's pages as the window writes them to a PDF file.
+    int reportPages() {
+        const QTemporaryDir folder;
+        const QString file = folder.filePath(u"mapa.pdf"_s);
+        const PrintDialogAnswer answer(file);
+        clickAndWait(*w, w->B_Imprime);
+        EXPECT_TRUE(answer.answered());
+        return pdfInfo(file, u"Pages"_s).toInt();
+    }
+
+    std::unique_ptr<testsupport::PrintServer> server;
+    std::optional<testsupport::PrintingThrough> printing;
+};
+
+// Qt asks for collated copies: the server's filters repeat the pages, and cups-pdf writes
+// every copy into the one PDF.
+TEST_F(ReportWindowPrinting, PrintsOnTheQueueThePagesAndCopiesChosen) {
+    const int pages = reportPages();
+    ASSERT_GE(pages, 2) << "a range leaving out the first page needs two pages";
+    const struct {
+        const char* name;
+        PrintDialogAnswer::OnQueue choice;
+        int printed;
+    } cases[] = {
+        {"every page", {u"PDF"_s}, pages},
+        {"the page on screen", {u"PDF"_s, 1, PrintDialogAnswer::CurrentPage}, 1},
+        {"from the second page on",
+         {u"PDF"_s, 1, PrintDialogAnswer::PageRange, 2, pages},
+         pages - 1},
+        {"two copies", {u"PDF"_s, 2}, 2 * pages},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = server->jobs(u"PDF"_s).size();
+        const PrintDialogAnswer answer(c.choice);
+        clickAndWait(*w, w->B_Imprime);
+        ASSERT_TRUE(answer.answered());
+        const std::vector<PrintJob> jobs = server->jobs(u"PDF"_s);
+        ASSERT_EQ(jobs.size(), before + 1) << "one job for one print";
+        const PrintJob job = server->waitUntilFinished(jobs.back().id, 60s);
+        EXPECT_EQ(job.state.toStdString(), "completed") << server->log().toStdString();
+        EXPECT_EQ(job.copies, c.choice.copies);
+        EXPECT_EQ(job.impressions, c.printed);
+        EXPECT_EQ(pdfInfo(server->pdfOf(job), u"Pages"_s).toInt(), c.printed);
+    }
+    EXPECT_TRUE(messages.requests().empty()) << messages.requests().front().text.toStdString();
+}
+
+} // namespace

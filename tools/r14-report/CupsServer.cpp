@@ -1,0 +1,51 @@
+#include "CupsServer.h"
+
+namespace {
+
+constexpr int answerSeconds = 30;
+
+// Called by libcups once an answer is late: giving up ends the request with an error.
+int giveUp(http_t* /*http*/, void* /*data*/) {
+    return 0;
+}
+
+} // namespace
+
+CupsServer::CupsServer() {
+    m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                          answerSeconds * 1000, nullptr);
+    if (m_http)
+        httpSetTimeout(m_http, answerSeconds, giveUp, nullptr);
+}
+
+CupsServer::~CupsServer() {
+    if (m_http)
+        httpClose(m_http);
+}
+
+QString CupsServer::name() {
+    return QString::fromUtf8(cupsServer());
+}
+
+CupsAnswer CupsServer::ask(ipp_t* request) const {
+    CupsAnswer answer;
+    if (!m_http) {
+        ippDelete(request);
+        answer.reason = QString::fromUtf8(cupsLastErrorString());
+        return answer;
+    }
+    answer.response.reset(cupsDoRequest(m_http, request, "/"));
+    answer.status = cupsLastError();
+    answer.reason = QString::fromUtf8(cupsLastErrorString());
+    return answer;
+}
+
+ipp_t* queueRequest(ipp_op_t operation, const QString& queue) {
+    ipp_t* request = ippNewRequest(operation);
+    const QByteArray uri = queue.isEmpty() ? QByteArray("ipp://localhost/")
+                                           : "ipp://localhost/printers/" + queue.toUtf8();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    return request;
+}
