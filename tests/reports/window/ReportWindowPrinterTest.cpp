@@ -1,8 +1,10 @@
 // The report window's "Imprime" on a real print server: the print dialog lists the server's
 // queue, and the job the server finishes holds the pages and copies the user chose there.
 
+#include "PreviewInRun.h"
 #include "ReportWindowFixture.h"
 #include "controls/DateEdit.h"
+#include "forms/ModalShow.h"
 #include "reportengine/devices/PopplerTools.h"
 #include "support/PrintDialogAnswer.h"
 #include "support/PrintServer.h"
@@ -86,6 +88,28 @@ TEST_F(ReportWindowPrinting, PrintsOnTheQueueThePagesAndCopiesChosen) {
         EXPECT_EQ(job.impressions, c.printed);
         EXPECT_EQ(pdfInfo(server->pdfOf(job), u"Pages"_s).toInt(), c.printed);
     }
+    EXPECT_TRUE(messages.requests().empty()) << messages.requests().front().text.toStdString();
+}
+
+// The preview's print button sends the report's print job to the queue as "Imprime" does.
+TEST_F(ReportWindowPrinting, ThePreviewsPrintButtonPrintsOnTheQueue) {
+    const int pages = reportPages();
+    const size_t before = server->jobs(u"PDF"_s).size();
+    const forms::ModalHook hook([&](QDialog& shown) {
+        EXPECT_EQ(previewPages(shown), pages);
+        const PrintDialogAnswer answer(PrintDialogAnswer::OnQueue{u"PDF"_s});
+        printFromThePreview(shown);
+        EXPECT_TRUE(answer.answered());
+        shown.close();
+    });
+    clickAndWait(*w, w->B_Visualiza);
+    ASSERT_EQ(hook.dialogs(), std::vector<QString>{u"CF_Preview7"_s});
+    const std::vector<PrintJob> jobs = server->jobs(u"PDF"_s);
+    ASSERT_EQ(jobs.size(), before + 1) << "one job for one print";
+    const PrintJob job = server->waitUntilFinished(jobs.back().id, 60s);
+    EXPECT_EQ(job.state.toStdString(), "completed") << server->log().toStdString();
+    EXPECT_EQ(job.impressions, pages);
+    EXPECT_EQ(pdfInfo(server->pdfOf(job), u"Pages"_s).toInt(), pages);
     EXPECT_TRUE(messages.requests().empty()) << messages.requests().front().text.toStdString();
 }
 
