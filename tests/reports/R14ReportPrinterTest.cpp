@@ -115,6 +115,12 @@ TEST_F(R14ReportPrinter, PrintsTheWholeReportOnTheQueue) {
         // A4 at 20 dpi, a part of a pixel at the edge counting as a pixel.
         EXPECT_EQ(page.size(), QSize(166, 234));
         EXPECT_GT(inkedPixels(page), page.width() * page.height() / 100) << "a blank page";
+        // R14_RENDER_DIR=<dir> keeps the first page the queue printed as a picture at 100 dpi.
+        if (const QString dir = qEnvironmentVariable("R14_RENDER_DIR"); !dir.isEmpty())
+            runTool(u"pdftoppm"_s,
+                    {u"-png"_s, u"-r"_s, u"100"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s,
+                     u"-singlefile"_s, printed,
+                     u"%1/impresso-pela-fila-%2-copias"_s.arg(dir).arg(c.copyCount)});
     }
 }
 
