@@ -68,7 +68,7 @@ run_asan() {
     done
     echo "-- the report window's and the module's tests"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$asan_build" -j2 --output-on-failure \
-        -R 'ReportWindow|ReportRun|ReportCancel|ReportPrintCancel|TwoWindows|ReportTool|R14ReportTool|Module|HostProgram|ReportEntry|RunFault|Secret'
+        -R 'ReportWindow|ReportRun|ReportCancel|ReportPrintCancel|ReportPreviewPrint|TwoWindows|ReportTool|R14ReportTool|Module|HostProgram|ReportEntry|RunFault|Secret'
 }
 
 # The window previewing, printing to a PDF that cannot be written, and asking for the printer.
