@@ -8,10 +8,10 @@
 #include "InputFiles.h"
 #include "KnownCompany.h"
 #include "PanelSettings.h"
-#include "PrintQueues.h"
 #include "QueuePrint.h"
 #include "ReportArguments.h"
 #include "ReportFiles.h"
+#include "reportengine/output/PrintQueues.h"
 
 #include "data/ConnectionFile.h"
 #include "forms/Messages.h"
@@ -107,14 +107,14 @@ void write(TF_RMapeamentoExpedicaoQuartosV8& window, const ReportRequest& reques
 }
 
 Status listQueues() {
-    printTo(stdout, queueListing(printQueues()));
+    printTo(stdout, reportengine::queueListing(reportengine::printQueues()));
     return Written;
 }
 
 Status run(const ReportRequest& request) {
     // A queue that would not print is told before the report is made.
     if (!request.printer.isEmpty())
-        refuseUnlessReady(printQueue(request.printer));
+        reportengine::refuseUnlessReady(reportengine::printQueue(request.printer));
     const QString text = connectionText(request);
     const InputFiles inputs(request.connectionFile, text);
     refuseOutputsOverInputs(request, inputs);

@@ -1,11 +1,16 @@
 #include "PrintDevice.h"
 
+#include "CupsServer.h"
 #include "FileInWriting.h"
 #include "PdfSubsetNames.h"
+#include "PrintQueues.h"
+#include "QueueJob.h"
 #include "WholePdf.h"
 
 #include <QDir>
 #include <QPrinter>
+#include <optional>
+#include <stdexcept>
 
 namespace reportengine {
 
@@ -59,6 +64,43 @@ PrintOutcome printToFile(QPrinter& printer, const Document& document,
     return {};
 }
 
+PrintOutcome notPrinted(const char* why) {
+    return failed(
+        QStringLiteral("Não foi possível imprimir o relatório: %1.").arg(QString::fromUtf8(why)));
+}
+
+// A queue that would hold the job (stopped) or refuse it is told before any page is drawn; the
+// job counts as printed once the server has it.
+PrintOutcome printOnQueue(QPrinter& printer, const Document& document,
+                          const OutputProgress& progress) {
+    const QString queue = printer.printerName();
+    std::optional<QueueJob> job;
+    try {
+        refuseUnlessReady(printQueue(queue));
+        job.emplace(queue);
+    } catch (const std::runtime_error& notReady) {
+        return notPrinted(notReady.what());
+    }
+    const OutputResult result = paintOnPrinter(printer, document, progress);
+    // Qt sends the job as the painting ends and keeps the server's answer to itself; libcups
+    // still holds it for this thread.
+    const ipp_status_t sent = cupsLastError();
+    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    if (result == OutputResult::Failed)
+        return failed(QStringLiteral("A impressora \"%1\" não aceitou o relatório. Verifique se "
+                                     "ela está ligada e disponível, ou escolha outra impressora.")
+                          .arg(queue));
+    if (result == OutputResult::Cancelled)
+        return {result, {}};
+    try {
+        if (sent > IPP_STATUS_OK_EVENTS_COMPLETE)
+            throw std::runtime_error(queueRefused(queue, reason));
+        return {OutputResult::Done, {}, job->confirm()};
+    } catch (const std::runtime_error& refused) {
+        return notPrinted(refused.what());
+    }
+}
+
 } // namespace
 
 PrintOutcome print(QPrinter& printer, const Document& document, const OutputProgress& progress) {
@@ -68,12 +110,7 @@ PrintOutcome print(QPrinter& printer, const Document& document, const OutputProg
                                      "arquivo (PDF) e informe o nome do arquivo."));
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return printToFile(printer, document, progress);
-    const OutputResult result = paintOnPrinter(printer, document, progress);
-    if (result == OutputResult::Failed)
-        return failed(QStringLiteral("A impressora \"%1\" não aceitou o relatório. Verifique se "
-                                     "ela está ligada e disponível, ou escolha outra impressora.")
-                          .arg(printer.printerName()));
-    return {result, {}};
+    return printOnQueue(printer, document, progress);
 }
 
 } // namespace reportengine

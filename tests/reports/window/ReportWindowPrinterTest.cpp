@@ -30,6 +30,11 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_EQ(server->addPdfQueue(u"PDF"_s).toStdString(), "");
+        // PARADA stopped for want of paper, RECUSA rejecting jobs while it is mended.
+        ASSERT_EQ(server->addPdfQueue(u"PARADA"_s).toStdString(), "");
+        ASSERT_EQ(server->stop(u"PARADA"_s, u"Sem papel na bandeja 2"_s).toStdString(), "");
+        ASSERT_EQ(server->addPdfQueue(u"RECUSA"_s).toStdString(), "");
+        ASSERT_EQ(server->rejectJobs(u"RECUSA"_s, u"Em manutenção até as 14h"_s).toStdString(), "");
         // Before the window, whose print dialog looks for the printers as it is made.
         printing.emplace(server->socket());
         ReportWindowTest::SetUp();
@@ -89,6 +94,33 @@ TEST_F(ReportWindowPrinting, PrintsOnTheQueueThePagesAndCopiesChosen) {
         EXPECT_EQ(pdfInfo(server->pdfOf(job), u"Pages"_s).toInt(), c.printed);
     }
     EXPECT_TRUE(messages.requests().empty()) << messages.requests().front().text.toStdString();
+}
+
+// A queue that would hold the job or refuses it is told by name, with the server's reason, and
+// nothing reaches the server.
+TEST_F(ReportWindowPrinting, AQueueThatWouldNotPrintIsToldByName) {
+    const struct {
+        QString queue;
+        QString said;
+    } cases[] = {
+        {u"PARADA"_s,
+         u"a impressora \"PARADA\" está parada e não imprimiria o relatório: Sem papel na "
+         "bandeja 2"_s},
+        {u"RECUSA"_s,
+         u"a impressora \"RECUSA\" não está aceitando trabalhos: Em manutenção até as 14h"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queue.toStdString());
+        const size_t told = messages.requests().size();
+        const PrintDialogAnswer answer(PrintDialogAnswer::OnQueue{c.queue});
+        clickAndWait(*w, w->B_Imprime);
+        ASSERT_TRUE(answer.answered());
+        ASSERT_EQ(messages.requests().size(), told + 1);
+        EXPECT_EQ(messages.requests()[told].kind, forms::MessageKind::Error);
+        EXPECT_EQ(messages.requests()[told].text.toStdString(),
+                  u"Não foi possível imprimir o relatório: %1."_s.arg(c.said).toStdString());
+        EXPECT_TRUE(server->jobs(c.queue).empty()) << "a job reached the server";
+    }
 }
 
 // The preview's print button sends the report's print job to the queue as "Imprime" does.

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <stdexcept>
 
+namespace reportengine {
+
 namespace {
 
 void askForQueueAttributes(ipp_t* request) {
@@ -155,3 +157,5 @@ QString queueListing(const std::vector<PrintQueue>& queues) {
     }
     return listing;
 }
+
+} // namespace reportengine

@@ -1,5 +1,7 @@
 #include "CupsServer.h"
 
+namespace reportengine {
+
 namespace {
 
 constexpr int answerSeconds = 30;
@@ -49,3 +51,5 @@ ipp_t* queueRequest(ipp_op_t operation, const QString& queue) {
                  cupsUser());
     return request;
 }
+
+} // namespace reportengine

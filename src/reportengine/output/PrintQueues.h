@@ -3,7 +3,9 @@
 #include <QString>
 #include <vector>
 
-// A queue of the workstation's print server, as r14-report tells it.
+namespace reportengine {
+
+// A queue of the workstation's print server: whether it would print a job now, and why not.
 struct PrintQueue {
     enum class State { Idle, Printing, Stopped };
 
@@ -27,3 +29,5 @@ void refuseUnlessReady(const PrintQueue& queue);
 // One line per queue: its name, whether it accepts jobs, idle, printing or stopped, and the
 // reason, separated by tabs.
 QString queueListing(const std::vector<PrintQueue>& queues);
+
+} // namespace reportengine

@@ -4,6 +4,8 @@
 #include <cups/cups.h>
 #include <memory>
 
+namespace reportengine {
+
 // The print server's answer to one request: its status, its reason, and what it sent.
 struct CupsAnswer {
     std::unique_ptr<ipp_t, decltype(&ippDelete)> response{nullptr, &ippDelete};
@@ -36,3 +38,5 @@ private:
 // A request of `operation` by the workstation's user about `queue`, or about the whole server
 // when `queue` is empty; the operation's own attributes follow.
 ipp_t* queueRequest(ipp_op_t operation, const QString& queue);
+
+} // namespace reportengine
