@@ -48,14 +48,6 @@ protected:
         variables.insert(u"CUPS_SERVER"_s, server->socket());
     }
 
-    // PARADA stopped for want of paper, RECUSA rejecting jobs while it is mended.
-    void addQueuesThatWouldNotPrint() {
-        ASSERT_EQ(server->addPdfQueue(u"PARADA"_s).toStdString(), "");
-        ASSERT_EQ(server->stop(u"PARADA"_s, u"Sem papel na bandeja 2"_s).toStdString(), "");
-        ASSERT_EQ(server->addPdfQueue(u"RECUSA"_s).toStdString(), "");
-        ASSERT_EQ(server->rejectJobs(u"RECUSA"_s, u"Em manutenção até as 14h"_s).toStdString(), "");
-    }
-
     // The job the tool said it sent, once the server finished it.
     PrintJob finishedJob(const ToolRun& run) const {
         const QRegularExpressionMatch said =
@@ -127,19 +119,12 @@ TEST_F(R14ReportPrinter, PrintsTheWholeReportOnTheQueue) {
 // A queue that would not print the report refuses it by name, with the server's reason, and
 // the server never counts a job for it.
 TEST_F(R14ReportPrinter, AQueueThatWouldNotPrintRefusesTheReport) {
-    ASSERT_NO_FATAL_FAILURE(addQueuesThatWouldNotPrint());
-    const struct {
-        QString queue;
-        QString said;
-    } cases[] = {
-        {u"PARADA"_s,
-         u"a impressora \"PARADA\" está parada e não imprimiria o relatório: Sem papel na "
-         "bandeja 2"_s},
-        {u"RECUSA"_s,
-         u"a impressora \"RECUSA\" não está aceitando trabalhos: Em manutenção até as 14h"_s},
+    ASSERT_EQ(server->addQueuesThatWouldNotPrint().toStdString(), "");
+    std::vector<testsupport::PrintServer::UnreadyQueue> cases =
+        testsupport::PrintServer::queuesThatWouldNotPrint();
+    cases.push_back(
         {u"NENHUMA"_s, u"a impressora \"NENHUMA\" não existe no servidor de impressão %1: "_s.arg(
-                           server->socket())},
-    };
+                           server->socket())});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.queue.toStdString());
         const ToolRun run =
@@ -152,7 +137,7 @@ TEST_F(R14ReportPrinter, AQueueThatWouldNotPrintRefusesTheReport) {
 }
 
 TEST_F(R14ReportPrinter, ListsTheQueuesWithoutAConnection) {
-    ASSERT_NO_FATAL_FAILURE(addQueuesThatWouldNotPrint());
+    ASSERT_EQ(server->addQueuesThatWouldNotPrint().toStdString(), "");
     const ToolRun run = runR14Report({u"--printer"_s});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.toStdString(),

@@ -279,4 +279,25 @@ void startPrintServer(std::unique_ptr<PrintServer>& server) {
         << "the test's print server did not start: " << server->failure().toStdString();
 }
 
+QString PrintServer::addQueuesThatWouldNotPrint() {
+    for (const QString& failure :
+         {addPdfQueue(QStringLiteral("PARADA")),
+          stop(QStringLiteral("PARADA"), QStringLiteral("Sem papel na bandeja 2")),
+          addPdfQueue(QStringLiteral("RECUSA")),
+          rejectJobs(QStringLiteral("RECUSA"), QStringLiteral("Em manutenção até as 14h"))}) {
+        if (!failure.isEmpty())
+            return failure;
+    }
+    return {};
+}
+
+std::vector<PrintServer::UnreadyQueue> PrintServer::queuesThatWouldNotPrint() {
+    return {{QStringLiteral("PARADA"),
+             QStringLiteral("a impressora \"PARADA\" está parada e não imprimiria o relatório: "
+                            "Sem papel na bandeja 2")},
+            {QStringLiteral("RECUSA"),
+             QStringLiteral("a impressora \"RECUSA\" não está aceitando trabalhos: Em manutenção "
+                            "até as 14h")}};
+}
+
 } // namespace testsupport

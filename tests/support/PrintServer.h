@@ -46,6 +46,16 @@ public:
     QString stop(const QString& queue, const QString& reason);
     QString rejectJobs(const QString& queue, const QString& reason);
 
+    // A queue that would not print, and what a refusal of it says.
+    struct UnreadyQueue {
+        QString queue;
+        QString said;
+    };
+    // PARADA stopped for want of paper, RECUSA rejecting jobs while it is mended; empty when
+    // the server made both, otherwise its reason.
+    QString addQueuesThatWouldNotPrint();
+    static std::vector<UnreadyQueue> queuesThatWouldNotPrint();
+
     // Every job the queue was given, finished or not, oldest first.
     std::vector<PrintJob> jobs(const QString& queue) const;
     // The job once it finished, or as it stood when `deadline` ran out (id 0: unknown job).

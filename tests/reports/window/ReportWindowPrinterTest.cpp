@@ -30,11 +30,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_EQ(server->addPdfQueue(u"PDF"_s).toStdString(), "");
-        // PARADA stopped for want of paper, RECUSA rejecting jobs while it is mended.
-        ASSERT_EQ(server->addPdfQueue(u"PARADA"_s).toStdString(), "");
-        ASSERT_EQ(server->stop(u"PARADA"_s, u"Sem papel na bandeja 2"_s).toStdString(), "");
-        ASSERT_EQ(server->addPdfQueue(u"RECUSA"_s).toStdString(), "");
-        ASSERT_EQ(server->rejectJobs(u"RECUSA"_s, u"Em manutenção até as 14h"_s).toStdString(), "");
+        ASSERT_EQ(server->addQueuesThatWouldNotPrint().toStdString(), "");
         // Before the window, whose print dialog looks for the printers as it is made.
         printing.emplace(server->socket());
         ReportWindowTest::SetUp();
@@ -99,17 +95,7 @@ TEST_F(ReportWindowPrinting, PrintsOnTheQueueThePagesAndCopiesChosen) {
 // A queue that would hold the job or refuses it is told by name, with the server's reason, and
 // nothing reaches the server.
 TEST_F(ReportWindowPrinting, AQueueThatWouldNotPrintIsToldByName) {
-    const struct {
-        QString queue;
-        QString said;
-    } cases[] = {
-        {u"PARADA"_s,
-         u"a impressora \"PARADA\" está parada e não imprimiria o relatório: Sem papel na "
-         "bandeja 2"_s},
-        {u"RECUSA"_s,
-         u"a impressora \"RECUSA\" não está aceitando trabalhos: Em manutenção até as 14h"_s},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : testsupport::PrintServer::queuesThatWouldNotPrint()) {
         SCOPED_TRACE(c.queue.toStdString());
         const size_t told = messages.requests().size();
         const PrintDialogAnswer answer(PrintDialogAnswer::OnQueue{c.queue});
