@@ -103,6 +103,13 @@ TCF_Preview7::TCF_Preview7(QWidget* owner) : QDialog(owner) {
     ppViewer1->setFocus();
 }
 
+// Qt frees the window's parts after its own members, and the page box then loses the focus:
+// no signal of theirs may reach a handler of a window already half gone.
+TCF_Preview7::~TCF_Preview7() {
+    for (QObject* part : findChildren<QObject*>())
+        disconnect(part, nullptr, this, nullptr);
+}
+
 void TCF_Preview7::createToolBar() {
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));

@@ -34,6 +34,7 @@ class TCF_Preview7 : public QDialog {
     Q_OBJECT
 public:
     explicit TCF_Preview7(QWidget* owner);
+    ~TCF_Preview7() override;
 
     // Shows the report's pages as they are made, modal to the whole program, until the window
     // is closed. The report and its data are free again when the task ends; the caller
