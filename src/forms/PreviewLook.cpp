@@ -41,6 +41,19 @@ QIcon printerPicture() {
     return QIcon(picture);
 }
 
+QIcon findPicture() {
+    QPixmap picture(24, 24);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 2));
+    painter.setBrush(QColor(0xdd, 0xee, 0xff));
+    painter.drawEllipse(QRectF(3.5, 3.5, 12, 12)); // lens
+    painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(14.5, 14.5), QPointF(20.5, 20.5)); // handle
+    return QIcon(picture);
+}
+
 QToolButton* flatButton(QWidget* parent, const QString& name, const QIcon& picture,
                         const QString& hint) {
     auto* button = new QToolButton(parent);
