@@ -29,9 +29,12 @@ Task exportReport(QWidget* window, PreviewExport kind, QString suggestedName) {
     chooser.setFileMode(QFileDialog::AnyFile);
     chooser.setDefaultSuffix(kind.suffix);
     chooser.setOption(QFileDialog::DontUseNativeDialog);
-    if (co_await showModal(chooser) != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+    // Nothing but the dialog in the awaited expression: GCC 12 destroys its temporaries twice.
+    const int answer = co_await showModal(chooser);
+    const QStringList chosen = chooser.selectedFiles();
+    if (answer != QDialog::Accepted || chosen.isEmpty())
         co_return;
-    const QString path = chooser.selectedFiles().constFirst();
+    const QString path = chosen.constFirst();
 
     reportengine::FileInWriting file(path);
     if (!file.failure().isEmpty()) {
