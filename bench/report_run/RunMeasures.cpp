@@ -3,6 +3,7 @@
 #include "controls/DBLookupComboBox.h"
 #include "controls/DateEdit.h"
 #include "forms/Messages.h"
+#include "forms/PreviewFindBar.h"
 #include "forms/U_Preview7.h"
 #include "module/core/LoadedModule.h"
 #include "module/core/SessionEntries.h"
@@ -21,10 +22,15 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdio>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -62,6 +68,24 @@ public:
     const forms::MessageHook messages;
     std::unique_ptr<TF_RMapeamentoExpedicaoQuartosV8> window;
 };
+
+// Previews the run and, once its pages are made, hands the preview to `use`.
+void withMadePages(OpenWindow& opened, const std::function<void(TCF_Preview7&)>& use) {
+    const forms::ModalHook hook([&](QDialog& shown) {
+        auto& preview = static_cast<TCF_Preview7&>(shown);
+        while (preview.ppViewer1->isGenerating())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        use(preview);
+    });
+    opened.click(opened.window->B_Visualiza);
+}
+
+// The SISBOV of a quarter `fraction` of the way through the report.
+QString sisbovAt(const OpenWindow& opened, double fraction) {
+    const dbaccess::Table& rows = opened.window->cds_Relatorio.table();
+    return rows.text(int((rows.rowCount() - 1) * fraction),
+                     rows.columnIndex(QStringLiteral("NUMERO_DIA")));
+}
 
 // The filters of the run as the window binds them.
 TFiltroMapeamento filters(const OpenWindow& opened, const RunCase& run) {
@@ -195,5 +219,57 @@ Timing measurePdf(const RunCase& run, const QString& pdf) {
             (opened.messages.requests().empty()
                  ? std::string()
                  : ": " + opened.messages.requests().back().text.toStdString()));
+    return timing;
+}
+
+Timing measureFind(const RunCase& run) {
+    OpenWindow opened(run);
+    Timing timing;
+    withMadePages(opened, [&](TCF_Preview7& preview) {
+        timing.pages = preview.ppViewer1->pageCount();
+        preview.B_LocalizaClick();
+        QLineEdit* text = preview.PanelLocalizar->findText();
+        for (const auto& [fraction, measured] :
+             {std::pair{0.9, &timing.first}, std::pair{0.6, &timing.last}}) {
+            const QString sisbov = sisbovAt(opened, fraction);
+            QElapsedTimer clock;
+            clock.start();
+            text->setText(sisbov);
+            *measured = seconds(clock);
+            if (preview.PanelLocalizar->search().count() == 0)
+                throw std::runtime_error("the SISBOV was not found");
+        }
+        std::fprintf(stderr, "folded page texts: %.1f MiB\n",
+                     double(preview.PanelLocalizar->search().index().size()) / (1 << 20));
+    });
+    timing.rows = opened.window->cds_Relatorio.recordCount();
+    return timing;
+}
+
+Timing measureXlsx(const RunCase& run, const QString& xlsx) {
+    QFile::remove(xlsx);
+    OpenWindow opened(run);
+    Timing timing;
+    withMadePages(opened, [&](TCF_Preview7& preview) {
+        timing.pages = preview.ppViewer1->pageCount();
+        QElapsedTimer clock;
+        const forms::ModalHook chooser([&](QDialog& shown) {
+            auto& dialog = static_cast<QFileDialog&>(shown);
+            dialog.selectFile(xlsx);
+            clock.start();
+            shown.accept();
+        });
+        preview.B_ExportaClick();
+        for (QAction* item : preview.PopupExporta->actions()) {
+            if (item->text() == QStringLiteral("Planilha Excel (.xlsx)"))
+                item->trigger();
+        }
+        while (preview.isExporting())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        timing.first = timing.last = seconds(clock);
+    });
+    timing.rows = opened.window->cds_Relatorio.recordCount();
+    if (!QFile::exists(xlsx))
+        throw std::runtime_error("no workbook was written");
     return timing;
 }

@@ -31,3 +31,10 @@ Timing measurePreview(const RunCase& run);
 // "Imprime" to a PDF file: from the click to the file written (the printer's dialog answered
 // at once, as a user who picks a PDF file).
 Timing measurePdf(const RunCase& run, const QString& pdf);
+// The find bar of the preview, once the pages are made: `first` from a SISBOV typed whole to
+// the place found shown (the pages' texts folded for the search on the way), `last` for a
+// second SISBOV, on the texts already folded.
+Timing measureFind(const RunCase& run);
+// "Exporta", "Planilha Excel (.xlsx)" in the preview, once the pages are made: from the file
+// named in the dialog to the workbook written.
+Timing measureXlsx(const RunCase& run, const QString& xlsx);

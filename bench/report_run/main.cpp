@@ -1,8 +1,8 @@
 // bench_report_run: one measure of the report run on a demo plant, printed as one line:
 //   MEASURE ROWS PAGES FIRST_S LAST_S PEAK_MIB
 //
-//   bench_report_run --connection FILE --measure query|engine|engine-pdf|preview|pdf
-//                    [--loading-day YYYY-MM-DD] [--pdf PATH]
+//   bench_report_run --connection FILE --measure query|engine|engine-pdf|preview|pdf|find|xlsx
+//                    [--loading-day YYYY-MM-DD] [--pdf PATH] [--xlsx PATH]
 // Each measure runs in a process of its own, so its peak memory is its own.
 
 #include "PeakMemory.h"
@@ -23,11 +23,14 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.addOptions(
         {{QStringLiteral("connection"), QStringLiteral("Connection file."), QStringLiteral("FILE")},
-         {QStringLiteral("measure"), QStringLiteral("query, engine, engine-pdf, preview or pdf."),
+         {QStringLiteral("measure"),
+          QStringLiteral("query, engine, engine-pdf, preview, pdf, find or xlsx."),
           QStringLiteral("MEASURE")},
          {QStringLiteral("loading-day"), QStringLiteral("Only this loading day."),
           QStringLiteral("YYYY-MM-DD")},
-         {QStringLiteral("pdf"), QStringLiteral("The PDF to write."), QStringLiteral("PATH")}});
+         {QStringLiteral("pdf"), QStringLiteral("The PDF to write."), QStringLiteral("PATH")},
+         {QStringLiteral("xlsx"), QStringLiteral("The workbook to write."),
+          QStringLiteral("PATH")}});
     parser.process(application);
     try {
         RunCase run;
@@ -47,6 +50,10 @@ int main(int argc, char* argv[]) {
             timing = measurePreview(run);
         else if (measure == QLatin1String("pdf"))
             timing = measurePdf(run, parser.value(QStringLiteral("pdf")));
+        else if (measure == QLatin1String("find"))
+            timing = measureFind(run);
+        else if (measure == QLatin1String("xlsx"))
+            timing = measureXlsx(run, parser.value(QStringLiteral("xlsx")));
         else
             throw std::runtime_error("unknown measure");
         std::printf("%s %d %d %.3f %.3f %.1f\n", measure.toUtf8().constData(), timing.rows,

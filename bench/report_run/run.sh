@@ -24,10 +24,11 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 measure() {
     local what="$1" day="$2" lines=()
     for ((run = 1; run <= runs; run++)); do
-        local args=(--connection "$connection" --measure "$what" --pdf "$work/mapa.pdf")
+        local args=(--connection "$connection" --measure "$what" --pdf "$work/mapa.pdf"
+                    --xlsx "$work/mapa.xlsx")
         [[ -n "$day" ]] && args+=(--loading-day "$day")
         lines+=("$("$bench" "${args[@]}")")
-        rm -f "$work/mapa.pdf"
+        rm -f "$work/mapa.pdf" "$work/mapa.xlsx"
     done
     local rows pages
     rows=$(printf '%s\n' "${lines[@]}" | awk '{ print $2 }' | head -1)
@@ -42,16 +43,19 @@ printf '%-6s %-10s %7s %6s %9s %9s %9s\n' case measure rows pages first_s last_s
 for scope in day month; do
     day=""; [[ "$scope" == day ]] && day=2026-01-20
     declare -A first=() last=() peak=()
-    for what in query engine engine-pdf preview pdf; do
+    for what in query engine engine-pdf preview pdf find xlsx; do
         read -r rows pages f l p <<<"$(measure "$what" "$day")"
         first[$what]=$f; last[$what]=$l; peak[$what]=$p
         printf '%-6s %-10s %7s %6s %9s %9s %9s\n' "$scope" "$what" "$rows" "$pages" "$f" "$l" "$p"
     done
     # A measure that failed has no figure, and its goal is not met.
     awk -v s="$scope" -v q="${first[query]}" -v ql="${last[query]}" -v e="${last[engine-pdf]}" \
-        -v f="${first[preview]}" -v p="${last[pdf]}" -v m="${peak[preview]}" 'BEGIN {
+        -v f="${first[preview]}" -v p="${last[pdf]}" -v m="${peak[preview]}" \
+        -v fs="${first[find]}" -v fm="${peak[find]}" -v xm="${peak[xlsx]}" 'BEGIN {
         printf "%s: first page on screen %.2f s, goal <= %.2f (1.1 x report query + 0.2): %s\n", s, f, 1.1*q+0.2, (f != "" && f <= 1.1*q+0.2) ? "met" : "MISSED"
         printf "%s: PDF written %.2f s, goal <= %.2f (1.1 x (queries + engine with its PDF)): %s\n", s, p, 1.1*(ql+e), (p != "" && p <= 1.1*(ql+e)) ? "met" : "MISSED"
         if (s == "month") printf "month: preview peak %.0f MiB, goal < 600: %s\n", m, (m < 600) ? "met" : "MISSED"
+        printf "%s: SISBOV found %.3f s after the pages are made, goal < 1: %s\n", s, fs, (fs != "" && fs < 1) ? "met" : "MISSED"
+        if (s == "month") printf "month: peak with the search %.0f MiB, with the workbook %.0f MiB, goal < 600: %s\n", fm, xm, (fm < 600 && xm < 600) ? "met" : "MISSED"
     }'
 done

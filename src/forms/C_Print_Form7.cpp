@@ -132,7 +132,12 @@ forms::Task TCF_Print_Form7::Preview(QObject* /*Sender*/, reportengine::Report& 
         if (preview)
             preview->deleteLater();
     });
+    preview->setExports(previewExports());
     co_await preview->Execute(Report, Data);
+}
+
+forms::PreviewExports TCF_Print_Form7::previewExports() {
+    return {};
 }
 
 void TCF_Print_Form7::ExecutaVisualiza(QObject* Sender) {

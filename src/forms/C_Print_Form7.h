@@ -2,6 +2,7 @@
 
 #include "C_Global_Form7.h"
 #include "ClickWork.h"
+#include "PreviewExport.h"
 #include "SpeedButton.h"
 
 class QAction;
@@ -60,13 +61,17 @@ public:
     void Visualiza1Click(QObject* Sender);
     void Imprime1Click(QObject* Sender);
     void Sair1Click(QObject* Sender);
-    // Shows Report over Data in a new preview window until the user closes it.
+    // Shows Report over Data in a new preview window until the user closes it; the preview's
+    // "Exporta" offers what previewExports() answers besides the PDF.
     forms::Task Preview(QObject* Sender, reportengine::Report& Report, dbaccess::DataSet& Data);
     void ExecutaVisualiza(QObject* Sender);
     void ExecutaImprime(QObject* Sender);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The kinds of file, besides the PDF, that the report of this window can be exported to
+    // from its preview; none here.
+    virtual forms::PreviewExports previewExports();
     // Called by a preview or print handler: the click lasts until `work` has ended, however it
     // ends; until then the guard refuses the next click, and a failure of `work` is told as the
     // handler's own would be.

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QToolButton>
+#include <functional>
 
 namespace forms {
 
@@ -25,20 +26,41 @@ void paintNavy(QWidget* widget) {
     widget->setPalette(palette);
 }
 
-QIcon printerPicture() {
+namespace {
+
+// A tool-bar picture, 24 pixels square, drawn on a transparent ground with dark grey lines.
+QIcon toolBarPicture(qreal lineWidth, const std::function<void(QPainter&)>& draw) {
     QPixmap picture(24, 24);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(6.5, 2.5, 11, 7)); // paper going in
-    painter.setBrush(QColor(0x90, 0x90, 0x90));
-    painter.drawRoundedRect(QRectF(2.5, 8.5, 19, 9), 2, 2); // body
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(6.5, 14.5, 11, 7)); // printed sheet
-    painter.drawLine(QPointF(8.5, 17.5), QPointF(15.5, 17.5));
+    painter.setPen(QPen(QColor(0x30, 0x30, 0x30), lineWidth));
+    draw(painter);
+    painter.end();
     return QIcon(picture);
+}
+
+} // namespace
+
+QIcon printerPicture() {
+    return toolBarPicture(1.5, [](QPainter& painter) {
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(6.5, 2.5, 11, 7)); // paper going in
+        painter.setBrush(QColor(0x90, 0x90, 0x90));
+        painter.drawRoundedRect(QRectF(2.5, 8.5, 19, 9), 2, 2); // body
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(6.5, 14.5, 11, 7)); // printed sheet
+        painter.drawLine(QPointF(8.5, 17.5), QPointF(15.5, 17.5));
+    });
+}
+
+QIcon findPicture() {
+    return toolBarPicture(2, [](QPainter& painter) {
+        painter.setBrush(QColor(0xdd, 0xee, 0xff));
+        painter.drawEllipse(QRectF(3.5, 3.5, 12, 12)); // lens
+        painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 3.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(14.5, 14.5), QPointF(20.5, 20.5)); // handle
+    });
 }
 
 QToolButton* flatButton(QWidget* parent, const QString& name, const QIcon& picture,

@@ -18,6 +18,8 @@ void paintNavy(QWidget* widget);
 
 // The print button's picture: a printer with a sheet coming out.
 QIcon printerPicture();
+// The find button's picture: a magnifying glass.
+QIcon findPicture();
 
 // A flat button that takes no focus, as a tool-bar button: the focus stays in the field
 // being edited when it is clicked.

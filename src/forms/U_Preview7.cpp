@@ -4,9 +4,12 @@
 #include "MenuItems.h"
 #include "Messages.h"
 #include "ModalShow.h"
+#include "PreviewExportJob.h"
+#include "PreviewFindBar.h"
 #include "PreviewKeys.h"
 #include "PreviewLook.h"
 #include "PreviewPageNumber.h"
+#include "PreviewPdfExport.h"
 #include "PreviewZoom.h"
 #include "Task.h"
 #include "controls/NumEdit.h"
@@ -83,6 +86,7 @@ TCF_Preview7::TCF_Preview7(QWidget* owner) : QDialog(owner) {
     ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
     ppThumbnails1 = new reportengine::PageThumbnails(ppViewer1, this);
     ppThumbnails1->setObjectName(QStringLiteral("ppThumbnails1"));
+    PanelLocalizar = new forms::PreviewFindBar(ppViewer1, this);
     createStatusPanel();
 
     auto* pages = new QHBoxLayout;
@@ -93,11 +97,14 @@ TCF_Preview7::TCF_Preview7(QWidget* owner) : QDialog(owner) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(ToolBar1);
+    layout->addWidget(PanelLocalizar);
     layout->addLayout(pages, 1);
     layout->addWidget(Panel1);
 
     createPopupMenu();
+    createFindAndExport();
     connectHandlers();
+    connectFindAndExport();
     // The reader starts on the pages; the page box generates the report again on its
     // first entry.
     ppViewer1->setFocus();
@@ -136,6 +143,21 @@ void TCF_Preview7::createToolBar() {
     ToolBar1->addWidget(B_Imprime);
     ToolBar1->addWidget(ToolButton7);
     ToolBar1->addWidget(Panel4);
+
+    ToolButton8 = new QFrame(ToolBar1);
+    ToolButton8->setObjectName(QStringLiteral("ToolButton8"));
+    ToolButton8->setFrameShape(QFrame::VLine);
+    ToolButton8->setFrameShadow(QFrame::Sunken);
+    ToolButton8->setFixedWidth(8);
+    B_Localiza = toolBarButton(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
+                               forms::findPicture(),
+                               QStringLiteral("Localizar um texto em todas as páginas (Ctrl+F)"));
+    B_Exporta = toolBarButton(ToolBar1, QStringLiteral("B_Exporta"), QStringLiteral("&Exporta"),
+                              style()->standardIcon(QStyle::SP_DialogSaveButton),
+                              QStringLiteral("Exportar o relatório para PDF ou planilha"));
+    ToolBar1->addWidget(ToolButton8);
+    ToolBar1->addWidget(B_Localiza);
+    ToolBar1->addWidget(B_Exporta);
 }
 
 void TCF_Preview7::createPagingPanel() {
@@ -204,6 +226,40 @@ void TCF_Preview7::createPopupMenu() {
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
 }
 
+void TCF_Preview7::createFindAndExport() {
+    PopupExporta = new QMenu(B_Exporta);
+    PopupExporta->setObjectName(QStringLiteral("PopupExporta"));
+    B_Exporta->setMenu(PopupExporta);
+    B_Exporta->setPopupMode(QToolButton::InstantPopup);
+
+    const auto shortcut = [this](const QString& name, const QKeySequence& keys) {
+        auto* action = new QAction(this);
+        action->setObjectName(name);
+        action->setShortcut(keys);
+        addAction(action);
+        return action;
+    };
+    Localizar1 = shortcut(QStringLiteral("Localizar1"), QKeySequence::Find);
+    LocalizarProxima1 = shortcut(QStringLiteral("LocalizarProxima1"), QKeySequence(Qt::Key_F3));
+    LocalizarAnterior1 =
+        shortcut(QStringLiteral("LocalizarAnterior1"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+}
+
+void TCF_Preview7::connectFindAndExport() {
+    const auto handle = [this](auto handler) {
+        return guarded(this, [this, handler] { (this->*handler)(); });
+    };
+    connect(B_Localiza, &QToolButton::clicked, this, handle(&TCF_Preview7::B_LocalizaClick));
+    connect(Localizar1, &QAction::triggered, this, handle(&TCF_Preview7::B_LocalizaClick));
+    connect(LocalizarProxima1, &QAction::triggered, this,
+            handle(&TCF_Preview7::LocalizarProxima1Click));
+    connect(LocalizarAnterior1, &QAction::triggered, this,
+            handle(&TCF_Preview7::LocalizarAnterior1Click));
+    connect(PanelLocalizar, &forms::PreviewFindBar::wrapped, this,
+            guarded(this, [this](const QString& word) { PanelLocalizarWrap(word); }));
+    connect(PopupExporta, &QMenu::aboutToShow, this, handle(&TCF_Preview7::B_ExportaClick));
+}
+
 void TCF_Preview7::connectHandlers() {
     const auto handle = [this](auto handler) {
         return guarded(this, [this, handler] { (this->*handler)(); });
@@ -265,7 +321,7 @@ void TCF_Preview7::B_SairClick() {
 
 // The report prints as from its window: its print job runs again, the band handlers with it.
 void TCF_Preview7::B_ImprimeClick() {
-    if (m_printing.busy() || !ppViewer1->canPrint())
+    if (isOutputBusy() || !ppViewer1->canPrint())
         return;
     m_printing.keep(forms::printReport(this, m_makePages, ppViewer1->absolutePageNumber()));
 }
@@ -358,7 +414,12 @@ void TCF_Preview7::Imprime1Click() {
     B_Imprime->click();
 }
 
+// With the find bar open, Esc closes the bar alone: the reader stays in the preview.
 void TCF_Preview7::Sair1Click() {
+    if (PanelLocalizar->isVisible()) {
+        PanelLocalizar->closeSearch();
+        return;
+    }
     B_Sair->click();
 }
 
@@ -368,4 +429,46 @@ void TCF_Preview7::Irparapgina1Click() {
 
 void TCF_Preview7::Zoom1Click() {
     AdrockComboBox1->setFocus();
+}
+
+void TCF_Preview7::B_LocalizaClick() {
+    PanelLocalizar->openSearch();
+}
+
+void TCF_Preview7::LocalizarProxima1Click() {
+    if (PanelLocalizar->isVisible())
+        PanelLocalizar->next();
+    else
+        PanelLocalizar->openSearch();
+}
+
+void TCF_Preview7::LocalizarAnterior1Click() {
+    if (PanelLocalizar->isVisible())
+        PanelLocalizar->previous();
+    else
+        PanelLocalizar->openSearch();
+}
+
+// Said after the move, over the page number the move wrote.
+void TCF_Preview7::PanelLocalizarWrap(const QString& word) {
+    L_Status->setText(word);
+}
+
+// The menu offers the kinds of file afresh each time: only a whole report goes to a file.
+void TCF_Preview7::B_ExportaClick() {
+    PopupExporta->clear();
+    forms::PreviewExports kinds{forms::pdfExport(ppViewer1->sharedDocument())};
+    kinds.insert(kinds.end(), m_exports.begin(), m_exports.end());
+    for (const forms::PreviewExport& kind : kinds) {
+        QAction* item = PopupExporta->addAction(kind.caption);
+        item->setEnabled(ppViewer1->canPrint() && !isOutputBusy());
+        connect(item, &QAction::triggered, this,
+                guarded(this, [this, kind] { ExportaClick(kind); }));
+    }
+}
+
+void TCF_Preview7::ExportaClick(const forms::PreviewExport& kind) {
+    if (isOutputBusy() || !ppViewer1->canPrint())
+        return;
+    m_exporting.keep(forms::exportReport(this, kind, ppViewer1->document()->name));
 }

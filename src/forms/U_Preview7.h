@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClickWork.h"
+#include "PreviewExport.h"
 #include "ReportPrintJob.h"
 
 #include <QDialog>
@@ -18,8 +19,9 @@ namespace dbaccess {
 class DataSet;
 }
 namespace forms {
+class PreviewFindBar;
 class Task;
-}
+} // namespace forms
 
 namespace reportengine {
 class PageThumbnails;
@@ -42,6 +44,10 @@ public:
     forms::Task Execute(reportengine::Report& report, dbaccess::DataSet& data);
     // Whether a print started here is still making its pages or sending them.
     bool isPrinting() const { return m_printing.busy(); }
+    // What "Exporta" offers besides the PDF, set by the report's window before Execute.
+    void setExports(forms::PreviewExports exports) { m_exports = std::move(exports); }
+    // Whether an export started here is still asking for its file or writing it.
+    bool isExporting() const { return m_exporting.busy(); }
 
     QToolBar* ToolBar1;
     QToolButton* B_Sair;
@@ -61,6 +67,13 @@ public:
     reportengine::PageViewer* ppViewer1;
     // Left of the page: a click goes to a page; the page shown is marked.
     reportengine::PageThumbnails* ppThumbnails1;
+    // After the design's tool bar: finding a text in every page, and taking the report to a
+    // file (PDF, or what the report's window offers).
+    QFrame* ToolButton8;
+    QToolButton* B_Localiza;
+    QToolButton* B_Exporta;
+    QMenu* PopupExporta;
+    forms::PreviewFindBar* PanelLocalizar;
     QFrame* Panel1;
     QLabel* L_Status;
     QMenu* PopupMenu1;
@@ -70,6 +83,10 @@ public:
     QAction* Zoom1;
     QAction* N3;
     QAction* Sair1;
+    // Window shortcuts of the find bar, outside the pop-up menu.
+    QAction* Localizar1;
+    QAction* LocalizarProxima1;
+    QAction* LocalizarAnterior1;
 
     // Whether the first entry into the page box since the window was shown has already
     // generated the report again.
@@ -92,6 +109,12 @@ public:
     void Sair1Click();
     void Irparapgina1Click();
     void Zoom1Click();
+    void B_LocalizaClick();
+    void LocalizarProxima1Click();
+    void LocalizarAnterior1Click();
+    void PanelLocalizarWrap(const QString& word);
+    void B_ExportaClick();
+    void ExportaClick(const forms::PreviewExport& kind);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -102,10 +125,16 @@ private:
     void createZoomPanel();
     void createStatusPanel();
     void createPopupMenu();
+    void createFindAndExport();
     void connectHandlers();
+    void connectFindAndExport();
+    bool isOutputBusy() const { return m_printing.busy() || m_exporting.busy(); }
 
     // The report's pages made anew, for a print job.
     forms::PageMaker m_makePages;
     // A print under way: the pages made again, the printer asked for, the pages sent.
     forms::ClickWork m_printing{this};
+    forms::PreviewExports m_exports;
+    // An export under way: the file asked for, then written.
+    forms::ClickWork m_exporting{this};
 };

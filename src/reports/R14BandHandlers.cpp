@@ -40,6 +40,10 @@ void TF_RMapeamentoExpedicaoQuartosV8::ppRelatorioBeforePrint(QObject* /*Sender*
 }
 
 void TF_RMapeamentoExpedicaoQuartosV8::ppHeaderBand1BeforePrint(QObject* /*Sender*/) {
+    R14Relatorio::ppHeaderBand1BeforePrint(Relatorio, FiltrosCabecalho());
+}
+
+TFiltrosCabecalho TF_RMapeamentoExpedicaoQuartosV8::FiltrosCabecalho() const {
     TFiltrosCabecalho filtros;
     filtros.ImprimiDataEmissao = ImprimiDataEmissao;
     filtros.lblHabilitacao = lblHabilitacao->text();
@@ -52,17 +56,20 @@ void TF_RMapeamentoExpedicaoQuartosV8::ppHeaderBand1BeforePrint(QObject* /*Sende
     filtros.edtFamilia = double(edtFamilia->value());
     filtros.edtFamiliaTexto = edtFamilia->unfocusedText();
     filtros.lblFamilia = lblFamilia->text();
-    R14Relatorio::ppHeaderBand1BeforePrint(Relatorio, filtros);
+    return filtros;
 }
 
 // The legend is read anew in every print job, for the line chosen; the other filters stay as
 // the run bound them.
 void TF_RMapeamentoExpedicaoQuartosV8::ppSummaryBand1BeforePrint(QObject* /*Sender*/) {
     R14Relatorio::ppSummaryBand1BeforePrint(Relatorio, CkB_ExibirLegenda->isChecked(), [this] {
-        cdsLegenda.close();
-        Q_Legenda.paramByName(QStringLiteral("ID_LINHA_PRODUCAO"))
-            .setAsFloat(DBLookupComboBoxLinha->keyValue().toDouble());
-        cdsLegenda.open();
-        return !cdsLegenda.isEmpty();
+        return AbrirLegenda(DBLookupComboBoxLinha->keyValue().toDouble());
     });
+}
+
+bool TF_RMapeamentoExpedicaoQuartosV8::AbrirLegenda(double linhaProducao) {
+    cdsLegenda.close();
+    Q_Legenda.paramByName(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(linhaProducao);
+    cdsLegenda.open();
+    return !cdsLegenda.isEmpty();
 }

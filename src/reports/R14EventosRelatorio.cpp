@@ -40,10 +40,22 @@ void ppHeaderBand1BeforePrint(TppRelatorioMapeamento& r, const TFiltrosCabecalho
     r.ppSystemVariable1->setVisible(f.ImprimiDataEmissao);
     r.ppLabel3->setVisible(f.ImprimiDataEmissao);
     r.ppLbProcedencia->setCaption(f.lblHabilitacao);
-    r.ppLbRomaneio->setCaption(CodigoOuNome(f.edRomaneio, f.edRomaneioTexto, f.lblRomaneio_ini));
-    r.ppLbPedidoRel->setCaption(CodigoOuNome(f.edtPedido, f.edtPedidoTexto, f.lblDescricaoPedido));
-    r.ppLbFamilia->setCaption(CodigoOuNome(
-        f.edtFamilia, f.edtFamiliaTexto + QStringLiteral(" - ") + f.lblFamilia, f.lblFamilia));
+    r.ppLbRomaneio->setCaption(TextoRomaneio(f));
+    r.ppLbPedidoRel->setCaption(TextoPedido(f));
+    r.ppLbFamilia->setCaption(TextoFamilia(f));
+}
+
+QString TextoFamilia(const TFiltrosCabecalho& f) {
+    return CodigoOuNome(f.edtFamilia, f.edtFamiliaTexto + QStringLiteral(" - ") + f.lblFamilia,
+                        f.lblFamilia);
+}
+
+QString TextoRomaneio(const TFiltrosCabecalho& f) {
+    return CodigoOuNome(f.edRomaneio, f.edRomaneioTexto, f.lblRomaneio_ini);
+}
+
+QString TextoPedido(const TFiltrosCabecalho& f) {
+    return CodigoOuNome(f.edtPedido, f.edtPedidoTexto, f.lblDescricaoPedido);
 }
 
 void ppSummaryBand1BeforePrint(TppRelatorioMapeamento& r, bool exibirLegenda,

@@ -38,6 +38,12 @@ void ppRelatorioBeforePrint(TppRelatorioMapeamento& relatorio, const QString& ob
 // qualification, packing-list, order and family lines.
 void ppHeaderBand1BeforePrint(TppRelatorioMapeamento& relatorio, const TFiltrosCabecalho& filtros);
 
+// What the page header prints on its family, packing-list and order lines: the code typed, or
+// the label's text when no code is (its "<Todas>", "<Nenhum>", ...).
+QString TextoFamilia(const TFiltrosCabecalho& filtros);
+QString TextoRomaneio(const TFiltrosCabecalho& filtros);
+QString TextoPedido(const TFiltrosCabecalho& filtros);
+
 // Before the summary: with "Exibir Quadro Legenda" unticked the legend is hidden and its data
 // never read; ticked, `abrirLegenda` opens the legend data anew (its failures end the print
 // job) and answers whether it holds a row, and the legend prints exactly then.

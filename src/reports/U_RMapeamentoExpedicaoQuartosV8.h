@@ -1,5 +1,6 @@
 #pragma once
 
+#include "R14EventosRelatorio.h"
 #include "R14Relatorio.h"
 #include "dbaccess/ClientDataSet.h"
 #include "dbaccess/Query.h"
@@ -128,12 +129,19 @@ public:
     // The pages of the prepared report, the band handlers run on this window's thread.
     reportengine::Document GerarPaginas(const reportengine::PaginateOptions& options);
 
+    // The workbook of the prepared report, as the preview exports it and r14-report writes it:
+    // the panel read here, on the window's thread; the legend (when wanted) read and the file
+    // written by the answer, beside the window.
+    forms::ExportWriting PrepararPlanilha();
+
     void ppRelatorioBeforePrint(QObject* Sender);
     void ppHeaderBand1BeforePrint(QObject* Sender);
     void ppSummaryBand1BeforePrint(QObject* Sender);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The preview's "Exporta" offers the workbook besides the PDF.
+    forms::PreviewExports previewExports() override;
 
 private:
     void createPanel();
@@ -146,6 +154,13 @@ private:
     void HabilitaDataCarregamento(bool Habilitar);
     void AjustarColunasDetalhe();
     void AjustarColunasLegenda();
+    // What the page header prints of the panel, read as it stands.
+    TFiltrosCabecalho FiltrosCabecalho() const;
+    // The legend's rows for the production line, read anew; whether there is any.
+    bool AbrirLegenda(double linhaProducao);
+    // The title and filter lines of the workbook's sheet "Filtros".
+    QStringList TituloPlanilha() const;
+    std::vector<std::pair<QString, QString>> FiltrosPlanilha() const;
     void connectBandHandlers();
     void lerReferenciaRastreabilidade();
     void conferirDatasDeAbate();

@@ -31,16 +31,26 @@ void buildReport(Report& report) {
         ->setAlignment(HAlign::Right);
 }
 
+QStringList numberedLines(int count) {
+    QStringList lines;
+    for (int line = 1; line <= count; ++line)
+        lines << QStringLiteral("Linha %1").arg(line);
+    return lines;
+}
+
 } // namespace
 
-PreviewReport::Lines::Lines(int count) {
-    dbaccess::Table table({{QStringLiteral("LINHA"), dbaccess::DataType::Text, 20}});
-    for (int line = 1; line <= count; ++line)
-        table.setValue(table.appendRow(), 0, QStringLiteral("Linha %1").arg(line));
+PreviewReport::Lines::Lines(const QStringList& lines) {
+    dbaccess::Table table({{QStringLiteral("LINHA"), dbaccess::DataType::Text, 40}});
+    for (const QString& line : lines)
+        table.setValue(table.appendRow(), 0, line);
     activate(std::move(table));
 }
 
-PreviewReport::PreviewReport(int pages) : m_lines(LinesPerPage * (pages - 1) + 1) {
+PreviewReport::PreviewReport(int pages)
+    : PreviewReport(numberedLines(LinesPerPage * (pages - 1) + 1)) {}
+
+PreviewReport::PreviewReport(const QStringList& lines) : m_lines(lines) {
     buildReport(report);
 }
 

@@ -3,6 +3,8 @@
 #include "dbaccess/DataSet.h"
 #include "reportengine/model/Report.h"
 
+#include <QStringList>
+
 namespace forms::testing {
 
 // A plain engine report on A4 pages: a page header, one detail line per record ("Linha 7"),
@@ -12,6 +14,8 @@ public:
     static constexpr int LinesPerPage = 13;
 
     explicit PreviewReport(int pages);
+    // One detail line per text, in order.
+    explicit PreviewReport(const QStringList& lines);
 
     reportengine::Report report;
     dbaccess::DataSet& data() { return m_lines; }
@@ -19,7 +23,7 @@ public:
 private:
     class Lines : public dbaccess::DataSet {
     public:
-        explicit Lines(int count);
+        explicit Lines(const QStringList& lines);
     };
 
     Lines m_lines;

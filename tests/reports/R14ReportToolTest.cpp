@@ -144,7 +144,7 @@ TEST_F(R14ReportTool, RefusesWhatTheWindowRefusesAndWritesNothing) {
         {"a format it does not write",
          {u"--out"_s, out, u"--format"_s, u"xls"_s},
          2,
-         u"--format deve ser pdf, png, dump ou csv"_s},
+         u"--format deve ser pdf, png, dump, csv ou xlsx"_s},
         {"half a slaughter range",
          {u"--out"_s, out, u"--slaughter-from"_s, u"2026-03-01"_s},
          2,

@@ -43,7 +43,7 @@ void describe(QCommandLineParser& parser) {
         {connectionOption, QStringLiteral("Arquivo com o texto de conexão."),
          QStringLiteral("ARQUIVO")},
         {outOption, QStringLiteral("Arquivo a gravar."), QStringLiteral("CAMINHO")},
-        {formatOption, QStringLiteral("pdf (padrão), png, dump ou csv."),
+        {formatOption, QStringLiteral("pdf (padrão), png, dump, csv ou xlsx."),
          QStringLiteral("FORMATO")},
         {printerOption,
          QStringLiteral("Fila de impressão (CUPS) que imprime o relatório, em vez de --out. "
@@ -133,7 +133,9 @@ ReportFormat format(const QCommandLineParser& parser) {
         return ReportFormat::Dump;
     if (name == QLatin1String("csv"))
         return ReportFormat::Csv;
-    throw UsageError(QStringLiteral("--format deve ser pdf, png, dump ou csv"));
+    if (name == QLatin1String("xlsx"))
+        return ReportFormat::Xlsx;
+    throw UsageError(QStringLiteral("--format deve ser pdf, png, dump, csv ou xlsx"));
 }
 
 template <class Value>

@@ -14,7 +14,7 @@ public:
     explicit UsageError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
-enum class ReportFormat { Pdf, Png, Dump, Csv };
+enum class ReportFormat { Pdf, Png, Dump, Csv, Xlsx };
 
 // The report window's optional columns and legend, as --hide names them.
 struct HiddenParts {

@@ -148,3 +148,15 @@ void writeCsv(dbaccess::DataSet& rows, const QString& path, const InputFiles& in
                   "\r\n",
               inputs);
 }
+
+void writeXlsx(const forms::ExportWriting& writing, const QString& path, const InputFiles& inputs) {
+    FileInWriting file(path, inputs);
+    const std::atomic<bool> never = false;
+    try {
+        writing(
+            file.temporaryPath(), [](const QString&) {}, never);
+    } catch (const std::runtime_error& failure) {
+        cannotWrite(path, QString::fromUtf8(failure.what()));
+    }
+    file.putInPlace();
+}

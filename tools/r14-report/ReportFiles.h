@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/PreviewExport.h"
+
 #include <QString>
 
 class InputFiles;
@@ -28,3 +30,6 @@ void writeDump(const reportengine::Document& document, const QString& path,
 // The report rows as the run opened them, for a spreadsheet: UTF-8 with a byte-order mark,
 // ";" between fields, decimal comma, the record's column names as the header.
 void writeCsv(dbaccess::DataSet& rows, const QString& path, const InputFiles& inputs);
+// The report's workbook, written by the report window's own writing (see
+// TF_RMapeamentoExpedicaoQuartosV8::PrepararPlanilha).
+void writeXlsx(const forms::ExportWriting& writing, const QString& path, const InputFiles& inputs);

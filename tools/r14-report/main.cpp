@@ -1,7 +1,7 @@
 // r14-report: the quarters shipment map without a desktop, made by the report window's own
 // code on an offscreen screen.
 //
-//   r14-report --connection FILE --out PATH [--format pdf|png|dump|csv] [filters...]
+//   r14-report --connection FILE --out PATH [--format pdf|png|dump|csv|xlsx] [filters...]
 //   r14-report --connection FILE --printer QUEUE [--copies N] [filters...]
 //   r14-report --printer
 
@@ -90,6 +90,10 @@ void write(TF_RMapeamentoExpedicaoQuartosV8& window, const ReportRequest& reques
         writeCsv(window.cds_Relatorio, request.out, inputs);
         return;
     }
+    if (request.format == ReportFormat::Xlsx) {
+        writeXlsx(window.PrepararPlanilha(), request.out, inputs);
+        return;
+    }
     const reportengine::Document pages = window.GerarPaginas({});
     switch (request.format) {
     case ReportFormat::Pdf:
@@ -102,6 +106,7 @@ void write(TF_RMapeamentoExpedicaoQuartosV8& window, const ReportRequest& reques
         writeDump(pages, request.out, inputs);
         break;
     case ReportFormat::Csv:
+    case ReportFormat::Xlsx:
         break;
     }
 }

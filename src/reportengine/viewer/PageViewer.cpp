@@ -37,6 +37,8 @@ void PageViewer::showDocument(std::shared_ptr<const Document> document, bool com
 void PageViewer::useDocument(std::shared_ptr<const Document> document) {
     const int dpi = m_raster ? m_raster->dotsPerInch() : logicalDpiX();
     m_document = std::move(document);
+    m_marks.clear();
+    m_currentMark = -1;
     m_raster = m_document ? std::make_unique<RasterDevice>(*m_document, dpi) : nullptr;
     m_images.clear();
     relayout();
@@ -97,6 +99,8 @@ void PageViewer::setPage(int page) {
     if (page == m_page)
         return;
     m_page = page;
+    m_marks.clear();
+    m_currentMark = -1;
     viewport()->update();
     updateStatus();
     emit pageChanged(m_page);
@@ -166,6 +170,39 @@ void PageViewer::updateStatus() {
     emit statusChanged(m_status);
 }
 
+void PageViewer::setMarks(std::vector<reportengine::Box> marks, int current) {
+    m_marks = std::move(marks);
+    m_currentMark = current;
+    viewport()->update();
+}
+
+QRect PageViewer::boxOnScreen(const reportengine::Box& box) const {
+    if (!m_raster)
+        return QRect();
+    const qreal scale = m_raster->dotsPerInch() / MicrometresPerInch;
+    const QRectF onPage(box.left * scale, box.top * scale, box.width * scale, box.height * scale);
+    return onPage.toAlignedRect().translated(pageOrigin());
+}
+
+void PageViewer::scrollToBox(const reportengine::Box& box) {
+    const QRect target = boxOnScreen(box);
+    if (target.isNull())
+        return;
+    const QRect client = viewport()->rect();
+    // Some of the page stays in sight around the box, so the reader sees where it stands.
+    const int margin = qMin(client.height() / 4, 3 * target.height());
+    QScrollBar* vertical = verticalScrollBar();
+    if (target.top() - margin < 0)
+        vertical->setValue(vertical->value() + target.top() - margin);
+    else if (target.bottom() + margin > client.bottom())
+        vertical->setValue(vertical->value() + target.bottom() + margin - client.bottom());
+    QScrollBar* horizontal = horizontalScrollBar();
+    if (target.left() < 0)
+        horizontal->setValue(horizontal->value() + target.left() - SpaceAround);
+    else if (target.right() > client.right())
+        horizontal->setValue(horizontal->value() + target.right() + SpaceAround - client.right());
+}
+
 void PageViewer::regenerate() {
     if (m_regenerate)
         m_regenerate();
@@ -194,6 +231,18 @@ void PageViewer::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Shadow));
     painter.drawRect(QRect(origin, image.size()).adjusted(-1, -1, 0, 0));
     painter.drawImage(origin, image);
+    paintMarks(painter);
+}
+
+// Marked as with a highlighter: the text stays legible under the colour.
+void PageViewer::paintMarks(QPainter& painter) const {
+    painter.setPen(Qt::NoPen);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    for (std::size_t index = 0; index < m_marks.size(); ++index) {
+        const bool current = int(index) == m_currentMark;
+        painter.setBrush(current ? QColor(255, 150, 50) : QColor(255, 240, 80));
+        painter.drawRect(boxOnScreen(m_marks[index]));
+    }
 }
 
 void PageViewer::resizeEvent(QResizeEvent* event) {

@@ -8,6 +8,9 @@
 #include <QImage>
 #include <functional>
 #include <memory>
+#include <vector>
+
+class QPainter;
 
 namespace reportengine {
 
@@ -67,6 +70,16 @@ public:
 
     QString statusText() const { return m_status; }
 
+    // Boxes marked over the page on screen, such as the places a search found on it, the one
+    // at `current` set apart (-1: none); the owner sets them again when the page changes.
+    void setMarks(std::vector<reportengine::Box> marks, int current);
+    const std::vector<reportengine::Box>& marks() const { return m_marks; }
+    int currentMark() const { return m_currentMark; }
+    // Where a box of the page on screen stands in the viewport, scrolled as it is now.
+    QRect boxOnScreen(const reportengine::Box& box) const;
+    // Scrolls the page on screen just enough to bring the box into sight.
+    void scrollToBox(const reportengine::Box& box);
+
     // Pages drawn since the viewer was made, and the images of them kept: a page shown again
     // at the same zoom is not drawn again while it is kept.
     int pagesDrawn() const { return m_drawn; }
@@ -100,6 +113,7 @@ private:
     QSize contentSize() const;
     QPoint pageOrigin() const;
     const QImage& pageImage();
+    void paintMarks(QPainter& painter) const;
 
     std::shared_ptr<const Document> m_document;
     std::unique_ptr<RasterDevice> m_raster;
@@ -111,6 +125,8 @@ private:
     int m_drawn = 0;
     QString m_status;
     std::function<void()> m_regenerate;
+    std::vector<reportengine::Box> m_marks;
+    int m_currentMark = -1;
 };
 
 } // namespace reportengine

@@ -3,9 +3,8 @@
 // after. The report's query is held inside the database by a gate, and the page making at its
 // first band event, so each stop is made while that work is surely under way.
 
-#include "GatedPlant.h"
+#include "GatedWindowFixture.h"
 #include "HeldBandEvents.h"
-#include "ReportWindowFixture.h"
 
 #include "controls/DateEdit.h"
 #include "erpdb/demo/DemoPlant.h"
@@ -41,23 +40,8 @@ bool shownProgress(const QWidget* window) {
 }
 
 // The report window on a plant whose report query waits at a gate.
-class ReportCancelTest : public ::testing::Test {
+class ReportCancelTest : public GatedWindowTest {
 protected:
-    void SetUp() override {
-        opened = std::make_unique<ReportWindowOn>(plant.connectionText(),
-                                                  [this] { gate = StatementGate::install(); });
-        opened->show();
-        w = opened->window.get();
-        // The first days of March hold every quarter of the plant.
-        w->cxDateEditDataAbate->setDate(QDate(2026, 3, 1));
-        w->cxDateEditDataAbateFinal->setDate(QDate(2026, 3, 3));
-        w->cbFiltrarDataCarregamento->setChecked(false);
-    }
-    void TearDown() override {
-        gate->open();
-        opened.reset();
-    }
-
     forms::ProgressWindow* progress() const { return progressOf(w); }
     bool runEnded() const {
         return QTest::qWaitFor([this] { return !w->BotaoClicado; }, 60000);
@@ -82,12 +66,6 @@ protected:
         EXPECT_EQ(hook.dialogs(), std::vector<QString>{u"CF_Preview7"_s});
         EXPECT_GT(w->cds_Relatorio.recordCount(), 0);
     }
-
-    forms::MessageHook messages;
-    GatedPlant plant;
-    std::shared_ptr<StatementGate> gate;
-    std::unique_ptr<ReportWindowOn> opened;
-    TF_RMapeamentoExpedicaoQuartosV8* w = nullptr;
 };
 
 // Cancelar stops the query inside the database: the gate never opens, so only the driver's own
