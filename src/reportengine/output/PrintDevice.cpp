@@ -1,8 +1,7 @@
 #include "PrintDevice.h"
 
 #include "FileInWriting.h"
-#include "PdfSubsetNames.h"
-#include "WholePdf.h"
+#include "PdfWriter.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -21,14 +20,16 @@ bool hasNoPrinter(const QPrinter& printer) {
            (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty());
 }
 
+QPageRanges chosenRanges(const QPrinter& printer) {
+    return printer.printRange() == QPrinter::AllPages ? QPageRanges() : printer.pageRanges();
+}
+
 OutputResult paintOnPrinter(QPrinter& printer, const Document& document,
                             const OutputProgress& progress) {
     printer.setDocName(document.name);
     printer.setFullPage(true);
     setPaper(printer, document);
-    const QPageRanges pages =
-        printer.printRange() == QPrinter::AllPages ? QPageRanges() : printer.pageRanges();
-    return paintPages(printer, document, pages, progress);
+    return paintPages(printer, document, chosenRanges(printer), progress);
 }
 
 PrintOutcome cannotWrite(const QString& target, const QString& why) {
@@ -36,24 +37,21 @@ PrintOutcome cannotWrite(const QString& target, const QString& why) {
                       .arg(QDir::toNativeSeparators(target), why));
 }
 
-// The file is written beside its name and put in place once whole, its fonts named.
+// The file is written beside its name by the engine's PDF writer and put in place once whole.
 PrintOutcome printToFile(QPrinter& printer, const Document& document,
                          const OutputProgress& progress) {
+    printer.setDocName(document.name);
     const QString target = printer.outputFileName();
     FileInWriting file(target);
     if (!file.failure().isEmpty())
         return cannotWrite(target, file.failure());
-    printer.setOutputFileName(file.temporaryPath());
-    const OutputResult result = paintOnPrinter(printer, document, progress);
-    printer.setOutputFileName(target);
-    if (result == OutputResult::Failed ||
-        (result == OutputResult::Done && !isWholePdf(file.temporaryPath())))
+    const OutputResult result = writePdf(file.temporaryPath(), document,
+                                         chosenPages(document, chosenRanges(printer)), progress);
+    if (result == OutputResult::Failed)
         return cannotWrite(target, QStringLiteral("a gravação não terminou (disco cheio?); "
                                                   "libere espaço ou escolha outra pasta"));
     if (result == OutputResult::Cancelled)
         return {result, {}};
-    // The printer has closed its file when its painter ended.
-    nameSubsetFonts(file.temporaryPath());
     if (!file.putInPlace())
         return cannotWrite(target, file.failure());
     return {};

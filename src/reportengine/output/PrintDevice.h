@@ -17,9 +17,9 @@ struct PrintOutcome {
 
 // Sends a document to a printer already chosen and set up (by the print dialog, or a
 // PDF-file printer), honouring the page ranges set on it. The job is named after the
-// document, which a PDF file gets as its title; its fonts are named as the subsets they
-// are (nameSubsetFonts). A PDF file is written whole or not at all: an earlier file of that
-// name stays untouched when printing fails or is cancelled.
+// document, which a PDF file gets as its title; a PDF file is the engine's own (writePdf),
+// written whole or not at all: an earlier file of that name stays untouched when printing
+// fails or is cancelled.
 PrintOutcome print(QPrinter& printer, const Document& document,
                    const OutputProgress& progress = {});
 

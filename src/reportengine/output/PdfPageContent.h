@@ -1,0 +1,55 @@
+#pragma once
+
+#include "reportengine/page/PageModel.h"
+#include "reportengine/render/ShapedTextCache.h"
+#include "reportengine/render/TextPlacement.h"
+
+#include <QByteArray>
+
+class QGlyphRun;
+
+namespace reportengine::pdf {
+
+class PdfFont;
+class PdfResources;
+
+// The drawing of a page in PDF's operators, in paint order: texts as glyphs of the embedded
+// fonts placed where the engine shaped them, rectangles and lines as vectors, pictures as
+// the shared images. Lengths are written in µm, as the page model holds them, under one
+// transformation to PDF's points with the page's top-left corner as origin.
+class PdfPageContent {
+public:
+    PdfPageContent(const Document& document, PdfResources& resources);
+
+    QByteArray draw(const Page& page);
+
+private:
+    // What the operators last set, so that a page of black texts sets black once.
+    struct State {
+        QRgb fill = 0xff000000;
+        QRgb stroke = 0xff000000;
+        Micrometres lineWidth = -1;
+        const PdfFont* font = nullptr;
+        double fontSize = 0;
+    };
+
+    void text(const TextRun& run);
+    void glyphs(const QGlyphRun& run, QPointF origin, const QString& line);
+    void rect(const Rect& rect);
+    void line(const Line& line);
+    void image(const Image& image);
+    void box(const Box& box);
+    void fill(QRgb colour);
+    void stroke(QRgb colour, Micrometres width);
+    void number(double value);
+    void integer(qint64 value);
+
+    const Document& m_document;
+    PdfResources& m_resources;
+    ShapedTextCache m_shapes;
+    TextPlacement m_placement;
+    QByteArray m_out;
+    State m_state;
+};
+
+} // namespace reportengine::pdf
