@@ -4,6 +4,7 @@
 #include "PdfResources.h"
 
 #include <QGlyphRun>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -25,14 +26,19 @@ bool visible(QRgb colour) {
 
 // A code of a font as the two bytes of a PDF string, the string's delimiters escaped.
 void appendCode(QByteArray& out, std::uint16_t code) {
+    char bytes[4];
+    int size = 0;
     for (const char byte : {char(code >> 8), char(code & 0xff)}) {
-        if (byte == '(' || byte == ')' || byte == '\\')
-            out += '\\';
-        if (byte == '\r')
-            out += "\\r";
-        else
-            out += byte;
+        if (byte == '(' || byte == ')' || byte == '\\' || byte == '\r')
+            bytes[size++] = '\\';
+        bytes[size++] = byte == '\r' ? 'r' : byte;
     }
+    out.append(bytes, size);
+}
+
+// Rounds half away from zero without a call into the maths library: millions of glyphs.
+double rounded(double value) {
+    return double(qint64(value + (value < 0 ? -0.5 : 0.5)));
 }
 
 } // namespace
@@ -44,13 +50,13 @@ PdfPageContent::PdfPageContent(const Document& document, PdfResources& resources
 }
 
 QByteArray PdfPageContent::draw(const Page& page) {
-    m_out.clear();
+    // The last page's operators went out with the last page; a page takes about as many.
+    m_out = QByteArray();
+    m_out.reserve(m_reserve);
     m_state = State();
     // From µm down from the paper's top-left corner to points up from its bottom-left one.
-    number(PointsPerMicrometre);
-    m_out += " 0 0 ";
-    number(-PointsPerMicrometre);
-    m_out += " 0 ";
+    const QByteArray scale = QByteArray::number(PointsPerMicrometre, 'f', 9);
+    m_out += scale + " 0 0 -" + scale + " 0 ";
     number(m_document.pageHeight * PointsPerMicrometre);
     m_out += " cm\n";
     for (const PaintItem& item : page.paintOrder) {
@@ -69,6 +75,8 @@ QByteArray PdfPageContent::draw(const Page& page) {
             break;
         }
     }
+    endText();
+    m_reserve = std::max(m_reserve, m_out.size());
     return m_out;
 }
 
@@ -79,6 +87,7 @@ void PdfPageContent::text(const TextRun& run) {
         [&](bool clip) {
             if (!clip)
                 return;
+            endText();
             clipped = m_state;
             m_out += "q ";
             box(run.box);
@@ -91,6 +100,7 @@ void PdfPageContent::text(const TextRun& run) {
                 glyphs(glyphRun, origin, line);
         });
     if (clipped) {
+        endText();
         m_out += "Q\n";
         m_state = *clipped;
     }
@@ -116,22 +126,19 @@ void PdfPageContent::glyphs(const QGlyphRun& run, QPointF origin, const QString&
     double penY = 0;
     bool open = false;
     for (qsizetype index = 0; index < indexes.size(); ++index) {
-        const double x = std::round((origin.x() + positions[index].x()) * MicrometresPerPixel);
-        const double y = std::round((origin.y() + positions[index].y()) * MicrometresPerPixel);
+        const double x = rounded((origin.x() + positions[index].x()) * MicrometresPerPixel);
+        const double y = rounded((origin.y() + positions[index].y()) * MicrometresPerPixel);
         const std::uint16_t code = font.code(indexes[index], line);
         if (index == 0 || y != penY) {
             if (open)
-                m_out += ")]TJ ET\n";
-            m_out += "BT 1 0 0 -1 ";
-            number(x);
-            m_out += ' ';
-            number(y);
-            m_out += " Tm[(";
+                m_out += ")]TJ\n";
+            moveText(x, y);
+            m_out += "[(";
             penX = x;
             penY = y;
             open = true;
         } else {
-            const double shift = std::round((penX - x) * 1000 / size);
+            const double shift = rounded((penX - x) * 1000 / size);
             if (std::abs(shift) >= GlyphSlack) {
                 m_out += ')';
                 integer(qint64(shift));
@@ -142,10 +149,37 @@ void PdfPageContent::glyphs(const QGlyphRun& run, QPointF origin, const QString&
         appendCode(m_out, code);
         penX += font.width(code) * size / 1000;
     }
-    m_out += ")]TJ ET\n";
+    m_out += ")]TJ\n";
+}
+
+// Texts that follow one another share one text object, each placed from where the last began:
+// a detail line's ten texts cost one BT and ET and short moves.
+void PdfPageContent::moveText(double x, double y) {
+    if (!m_textStart) {
+        m_out += "BT 1 0 0 -1 ";
+        number(x);
+        m_out += ' ';
+        number(y);
+        m_out += " Tm";
+    } else {
+        // The text matrix turns the page's downward lengths upward again.
+        number(x - m_textStart->x());
+        m_out += ' ';
+        number(m_textStart->y() - y);
+        m_out += " Td";
+    }
+    m_textStart = QPointF(x, y);
+}
+
+void PdfPageContent::endText() {
+    if (m_textStart) {
+        m_out += "ET\n";
+        m_textStart.reset();
+    }
 }
 
 void PdfPageContent::rect(const Rect& rect) {
+    endText();
     if (visible(rect.fill)) {
         if (m_state.fill != rect.fill)
             fill(rect.fill);
@@ -160,6 +194,7 @@ void PdfPageContent::rect(const Rect& rect) {
 }
 
 void PdfPageContent::line(const Line& line) {
+    endText();
     // PDF's lines end flat, as the page model's do.
     stroke(line.colour, line.width);
     integer(line.from.x);
@@ -174,6 +209,7 @@ void PdfPageContent::line(const Line& line) {
 
 // The picture's first row at the top of its box: its unit square flipped back upright.
 void PdfPageContent::image(const Image& image) {
+    endText();
     const QByteArray name = m_resources.image(image.image);
     m_out += "q ";
     integer(image.target.width);
@@ -196,23 +232,23 @@ void PdfPageContent::box(const Box& box) {
     integer(box.height);
 }
 
-void PdfPageContent::fill(QRgb colour) {
+void PdfPageContent::colour(QRgb colour) {
     number(qRed(colour) / 255.0);
     m_out += ' ';
     number(qGreen(colour) / 255.0);
     m_out += ' ';
     number(qBlue(colour) / 255.0);
+}
+
+void PdfPageContent::fill(QRgb colour) {
+    this->colour(colour);
     m_out += " rg\n";
     m_state.fill = colour;
 }
 
 void PdfPageContent::stroke(QRgb colour, Micrometres width) {
     if (m_state.stroke != colour) {
-        number(qRed(colour) / 255.0);
-        m_out += ' ';
-        number(qGreen(colour) / 255.0);
-        m_out += ' ';
-        number(qBlue(colour) / 255.0);
+        this->colour(colour);
         m_out += " RG\n";
         m_state.stroke = colour;
     }

@@ -5,6 +5,8 @@
 #include "reportengine/render/TextPlacement.h"
 
 #include <QByteArray>
+#include <QPointF>
+#include <optional>
 
 class QGlyphRun;
 
@@ -35,10 +37,13 @@ private:
 
     void text(const TextRun& run);
     void glyphs(const QGlyphRun& run, QPointF origin, const QString& line);
+    void moveText(double x, double y);
+    void endText();
     void rect(const Rect& rect);
     void line(const Line& line);
     void image(const Image& image);
     void box(const Box& box);
+    void colour(QRgb colour);
     void fill(QRgb colour);
     void stroke(QRgb colour, Micrometres width);
     void number(double value);
@@ -49,6 +54,8 @@ private:
     ShapedTextCache m_shapes;
     TextPlacement m_placement;
     QByteArray m_out;
+    std::optional<QPointF> m_textStart; // where the open text object's last line began
+    qsizetype m_reserve = 0;
     State m_state;
 };
 

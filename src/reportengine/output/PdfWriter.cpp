@@ -1,6 +1,7 @@
 #include "PdfWriter.h"
 
 #include "Deflater.h"
+#include "PageCompressor.h"
 #include "PdfFile.h"
 #include "PdfPageContent.h"
 #include "PdfResources.h"
@@ -55,18 +56,29 @@ OutputResult writePdf(const QString& path, const Document& document,
                                 points(document.pageHeight) + "]/Resources " +
                                 QByteArray::number(resources.object()) + " 0 R/Contents ";
     QByteArray kids;
-    const int total = int(pages.size());
-    for (int done = 0; done < total; ++done) {
+    const auto writePage = [&](const QByteArray& compressed) {
+        if (compressed.isEmpty())
+            return false;
         const int contents = file.reserve();
-        file.writeStream(contents, "/Filter/FlateDecode",
-                         deflater.deflate(content.draw(*pages[done])));
+        file.writeStream(contents, "/Filter/FlateDecode", compressed);
         const int page = file.reserve();
         file.writeObject(page, pageHead + QByteArray::number(contents) + " 0 R>>");
         kids += QByteArray::number(page) + " 0 R ";
-        if (!file.ok())
-            return OutputResult::Failed;
-        if (progress && !progress(done + 1, total))
-            return OutputResult::Cancelled;
+        return file.ok();
+    };
+    // Each page is compressed while the next one is drawn.
+    pdf::PageCompressor compressor(CompressionLevel);
+    const int total = int(pages.size());
+    for (int done = 0; done <= total; ++done) {
+        QByteArray drawn = done < total ? content.draw(*pages[done]) : QByteArray();
+        if (done > 0) {
+            if (!writePage(compressor.take()))
+                return OutputResult::Failed;
+            if (progress && !progress(done, total))
+                return OutputResult::Cancelled;
+        }
+        if (done < total)
+            compressor.start(std::move(drawn));
     }
     const bool embedded = resources.finish();
     kids.chop(1);
