@@ -83,14 +83,8 @@ int printOnQueue(const reportengine::Document& pages, const QString& queue, int 
                 .toStdString());
     printer.setCopyCount(copies);
     const reportengine::PrintOutcome printed = reportengine::print(printer, pages);
-    // Qt sends the job as the painting ends and keeps the server's answer to itself; libcups
-    // still holds it for this thread.
-    const ipp_status_t sent = cupsLastError();
-    const QString reason = QString::fromUtf8(cupsLastErrorString());
     if (printed.result != reportengine::OutputResult::Done)
         throw std::runtime_error(printed.failure.toStdString());
-    if (sent > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw refused(queue, reason);
     const QueuedJob job = newestJob(queue);
     if (job.id <= before)
         throw refused(queue, QStringLiteral("o trabalho não chegou à fila"));

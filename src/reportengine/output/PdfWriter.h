@@ -1,7 +1,9 @@
 #pragma once
 
-#include "PagedOutput.h"
+#include "OutputProgress.h"
+#include "reportengine/page/PageModel.h"
 
+#include <QPageRanges>
 #include <QString>
 #include <vector>
 

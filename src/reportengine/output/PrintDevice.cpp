@@ -2,9 +2,11 @@
 
 #include "FileInWriting.h"
 #include "PdfWriter.h"
+#include "QueueJob.h"
 
 #include <QDir>
 #include <QPrinter>
+#include <QTemporaryFile>
 
 namespace reportengine {
 
@@ -24,14 +26,6 @@ QPageRanges chosenRanges(const QPrinter& printer) {
     return printer.printRange() == QPrinter::AllPages ? QPageRanges() : printer.pageRanges();
 }
 
-OutputResult paintOnPrinter(QPrinter& printer, const Document& document,
-                            const OutputProgress& progress) {
-    printer.setDocName(document.name);
-    printer.setFullPage(true);
-    setPaper(printer, document);
-    return paintPages(printer, document, chosenRanges(printer), progress);
-}
-
 PrintOutcome cannotWrite(const QString& target, const QString& why) {
     return failed(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
                       .arg(QDir::toNativeSeparators(target), why));
@@ -40,7 +34,6 @@ PrintOutcome cannotWrite(const QString& target, const QString& why) {
 // The file is written beside its name by the engine's PDF writer and put in place once whole.
 PrintOutcome printToFile(QPrinter& printer, const Document& document,
                          const OutputProgress& progress) {
-    printer.setDocName(document.name);
     const QString target = printer.outputFileName();
     FileInWriting file(target);
     if (!file.failure().isEmpty())
@@ -57,6 +50,33 @@ PrintOutcome printToFile(QPrinter& printer, const Document& document,
     return {};
 }
 
+// The queue gets the same PDF a file would, written to a temporary file that goes once the
+// server has taken its copy; the server's filters make of it what the printer takes.
+PrintOutcome printOnQueue(const QPrinter& printer, const Document& document,
+                          const OutputProgress& progress) {
+    const auto refused = [&printer](const QString& reason) {
+        return failed(
+            QStringLiteral("A impressora \"%1\" não aceitou o relatório (%2). Verifique "
+                           "se ela está ligada e disponível, ou escolha outra impressora.")
+                .arg(printer.printerName(), reason));
+    };
+    QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/r14-XXXXXX.pdf"));
+    if (!pdf.open())
+        return refused(pdf.errorString());
+    pdf.close();
+    const OutputResult result =
+        writePdf(pdf.fileName(), document, chosenPages(document, chosenRanges(printer)), progress);
+    if (result == OutputResult::Failed)
+        return refused(QStringLiteral("o arquivo do trabalho não pôde ser gravado em %1")
+                           .arg(QDir::toNativeSeparators(QDir::tempPath())));
+    if (result == OutputResult::Cancelled)
+        return {result, {}};
+    const QueueJob job = sendToQueue(printer, pdf.fileName(), document.name);
+    if (job.id == 0)
+        return refused(job.failure);
+    return {};
+}
+
 } // namespace
 
 PrintOutcome print(QPrinter& printer, const Document& document, const OutputProgress& progress) {
@@ -64,14 +84,10 @@ PrintOutcome print(QPrinter& printer, const Document& document, const OutputProg
         return failed(QStringLiteral("Nenhuma impressora está disponível neste computador. "
                                      "Instale ou ligue uma impressora, ou escolha imprimir em "
                                      "arquivo (PDF) e informe o nome do arquivo."));
+    printer.setDocName(document.name);
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return printToFile(printer, document, progress);
-    const OutputResult result = paintOnPrinter(printer, document, progress);
-    if (result == OutputResult::Failed)
-        return failed(QStringLiteral("A impressora \"%1\" não aceitou o relatório. Verifique se "
-                                     "ela está ligada e disponível, ou escolha outra impressora.")
-                          .arg(printer.printerName()));
-    return {result, {}};
+    return printOnQueue(printer, document, progress);
 }
 
 } // namespace reportengine

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "PagedOutput.h"
+#include "OutputProgress.h"
+#include "reportengine/page/PageModel.h"
 
 #include <QString>
 
