@@ -3,7 +3,6 @@
 #include "PdfFont.h"
 #include "PdfResources.h"
 
-#include <QGlyphRun>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,48 +14,25 @@ namespace {
 
 constexpr double MicrometresPerInch = 25400;
 constexpr double PointsPerMicrometre = 72 / MicrometresPerInch;
-// Texts are shaped at this resolution (ShapedTextCache) and their glyphs placed in its pixels.
-constexpr double MicrometresPerPixel = MicrometresPerInch / ShapedTextCache::ShapingDpi;
-// Glyphs that land within this of where the font's advances put them need no shift.
-constexpr double GlyphSlack = 0.5; // thousandths of the font size
 
 bool visible(QRgb colour) {
     return qAlpha(colour) != 0;
 }
 
-// A code of a font as the two bytes of a PDF string, the string's delimiters escaped.
-void appendCode(QByteArray& out, std::uint16_t code) {
-    char bytes[4];
-    int size = 0;
-    for (const char byte : {char(code >> 8), char(code & 0xff)}) {
-        if (byte == '(' || byte == ')' || byte == '\\' || byte == '\r')
-            bytes[size++] = '\\';
-        bytes[size++] = byte == '\r' ? 'r' : byte;
-    }
-    out.append(bytes, size);
-}
-
-// Rounds half away from zero without a call into the maths library: millions of glyphs.
-double rounded(double value) {
-    return double(qint64(value + (value < 0 ? -0.5 : 0.5)));
-}
-
 } // namespace
 
 PdfPageContent::PdfPageContent(const Document& document, PdfResources& resources)
-    : m_document(document), m_resources(resources), m_shapes(document.fonts),
-      m_placement(document, m_shapes) {
-    m_placement.setScale(1 / MicrometresPerPixel);
+    : m_document(document), m_resources(resources), m_lines(document.fonts, resources),
+      m_placement(document, m_lines) {
+    m_placement.setScale(1 / PdfLines::MicrometresPerPixel);
 }
 
 QByteArray PdfPageContent::draw(const Page& page) {
-    // The last page's operators went out with the last page; a page takes about as many.
-    m_out = QByteArray();
-    m_out.reserve(m_reserve);
+    m_out.clear();
     m_state = State();
     // From µm down from the paper's top-left corner to points up from its bottom-left one.
     const QByteArray scale = QByteArray::number(PointsPerMicrometre, 'f', 9);
-    m_out += scale + " 0 0 -" + scale + " 0 ";
+    m_out += (scale + " 0 0 -" + scale + " 0 ").toStdString();
     number(m_document.pageHeight * PointsPerMicrometre);
     m_out += " cm\n";
     for (const PaintItem& item : page.paintOrder) {
@@ -76,8 +52,7 @@ QByteArray PdfPageContent::draw(const Page& page) {
         }
     }
     endText();
-    m_reserve = std::max(m_reserve, m_out.size());
-    return m_out;
+    return QByteArray(m_out.data(), qsizetype(m_out.size()));
 }
 
 void PdfPageContent::text(const TextRun& run) {
@@ -93,11 +68,11 @@ void PdfPageContent::text(const TextRun& run) {
             box(run.box);
             m_out += " re W n\n";
         },
-        [&](const ShapedLine& shaped, QPointF origin, const QString& line) {
+        [&](const PdfLine& line, QPointF origin, const QString&) {
             if (m_state.fill != run.colour)
                 fill(run.colour);
-            for (const QGlyphRun& glyphRun : shaped.glyphRuns)
-                glyphs(glyphRun, origin, line);
+            for (const PdfGlyphs& glyphs : line.glyphs)
+                show(glyphs, origin * PdfLines::MicrometresPerPixel);
         });
     if (clipped) {
         endText();
@@ -106,50 +81,18 @@ void PdfPageContent::text(const TextRun& run) {
     }
 }
 
-// One glyph run as one string of codes, shifted where the shaping placed a glyph elsewhere
-// than the font's advance would (kerning, a letter of another size).
-void PdfPageContent::glyphs(const QGlyphRun& run, QPointF origin, const QString& line) {
-    const QList<quint32> indexes = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    if (indexes.isEmpty())
-        return;
-    PdfFont& font = m_resources.font(run.rawFont());
-    const double size = run.rawFont().pixelSize() * MicrometresPerPixel;
-    if (m_state.font != &font || m_state.fontSize != size) {
-        m_out += '/' + font.resourceName() + ' ';
-        number(size);
+void PdfPageContent::show(const PdfGlyphs& glyphs, QPointF origin) {
+    if (m_state.font != glyphs.font || m_state.fontSize != glyphs.size) {
+        m_out += '/';
+        m_out += glyphs.font->resourceName().toStdString();
+        m_out += ' ';
+        number(glyphs.size);
         m_out += " Tf\n";
-        m_state.font = &font;
-        m_state.fontSize = size;
+        m_state.font = glyphs.font;
+        m_state.fontSize = glyphs.size;
     }
-    double penX = 0;
-    double penY = 0;
-    bool open = false;
-    for (qsizetype index = 0; index < indexes.size(); ++index) {
-        const double x = rounded((origin.x() + positions[index].x()) * MicrometresPerPixel);
-        const double y = rounded((origin.y() + positions[index].y()) * MicrometresPerPixel);
-        const std::uint16_t code = font.code(indexes[index], line);
-        if (index == 0 || y != penY) {
-            if (open)
-                m_out += ")]TJ\n";
-            moveText(x, y);
-            m_out += "[(";
-            penX = x;
-            penY = y;
-            open = true;
-        } else {
-            const double shift = rounded((penX - x) * 1000 / size);
-            if (std::abs(shift) >= GlyphSlack) {
-                m_out += ')';
-                integer(qint64(shift));
-                m_out += '(';
-                penX -= shift * size / 1000;
-            }
-        }
-        appendCode(m_out, code);
-        penX += font.width(code) * size / 1000;
-    }
-    m_out += ")]TJ\n";
+    moveText(std::round(origin.x() + glyphs.x), std::round(origin.y() + glyphs.y));
+    m_out += glyphs.shown;
 }
 
 // Texts that follow one another share one text object, each placed from where the last began:
@@ -219,7 +162,9 @@ void PdfPageContent::image(const Image& image) {
     integer(image.target.left);
     m_out += ' ';
     integer(image.target.bottom());
-    m_out += " cm/" + name + " Do Q\n";
+    m_out += " cm/";
+    m_out += name.toStdString();
+    m_out += " Do Q\n";
 }
 
 void PdfPageContent::box(const Box& box) {

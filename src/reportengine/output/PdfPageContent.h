@@ -1,14 +1,13 @@
 #pragma once
 
+#include "PdfLines.h"
 #include "reportengine/page/PageModel.h"
-#include "reportengine/render/ShapedTextCache.h"
 #include "reportengine/render/TextPlacement.h"
 
 #include <QByteArray>
 #include <QPointF>
 #include <optional>
-
-class QGlyphRun;
+#include <string>
 
 namespace reportengine::pdf {
 
@@ -36,7 +35,7 @@ private:
     };
 
     void text(const TextRun& run);
-    void glyphs(const QGlyphRun& run, QPointF origin, const QString& line);
+    void show(const PdfGlyphs& glyphs, QPointF origin);
     void moveText(double x, double y);
     void endText();
     void rect(const Rect& rect);
@@ -51,11 +50,10 @@ private:
 
     const Document& m_document;
     PdfResources& m_resources;
-    ShapedTextCache m_shapes;
-    TextPlacement m_placement;
-    QByteArray m_out;
+    PdfLines m_lines;
+    TextPlacement<PdfLines> m_placement;
+    std::string m_out;                  // appended to a few bytes at a time, millions of times
     std::optional<QPointF> m_textStart; // where the open text object's last line began
-    qsizetype m_reserve = 0;
     State m_state;
 };
 

@@ -30,7 +30,7 @@ private:
 
     const Document& m_document;
     ShapedTextCache m_shapes;
-    TextPlacement m_placement;
+    TextPlacement<ShapedTextCache> m_placement;
     qreal m_scale = 1;      // device units per µm
     bool m_textPen = false; // the painter's pen is that of the last text drawn
     QRgb m_textColour = 0;
