@@ -49,11 +49,13 @@ for scope in day month; do
         printf '%-6s %-10s %7s %6s %9s %9s %9s\n' "$scope" "$what" "$rows" "$pages" "$f" "$l" "$p"
     done
     # A measure that failed has no figure, and its goal is not met.
-    awk -v s="$scope" -v q="${first[query]}" -v ql="${last[query]}" -v e="${last[engine-pdf]}" \
-        -v f="${first[preview]}" -v p="${last[pdf]}" -v m="${peak[preview]}" \
-        -v fs="${first[find]}" -v fm="${peak[find]}" -v xm="${peak[xlsx]}" 'BEGIN {
+    awk -v s="$scope" -v q="${first[query]}" -v ql="${last[query]}" -v e="${last[engine]}" \
+        -v ep="${last[engine-pdf]}" -v f="${first[preview]}" -v p="${last[pdf]}" \
+        -v m="${peak[preview]}" -v fs="${first[find]}" -v fm="${peak[find]}" \
+        -v xm="${peak[xlsx]}" 'BEGIN {
         printf "%s: first page on screen %.2f s, goal <= %.2f (1.1 x report query + 0.2): %s\n", s, f, 1.1*q+0.2, (f != "" && f <= 1.1*q+0.2) ? "met" : "MISSED"
-        printf "%s: PDF written %.2f s, goal <= %.2f (1.1 x (queries + engine with its PDF)): %s\n", s, p, 1.1*(ql+e), (p != "" && p <= 1.1*(ql+e)) ? "met" : "MISSED"
+        printf "%s: engine with its PDF %.2f s, PDF alone %.2f s beside the engine alone %.2f s\n", s, ep, ep-e, e
+        printf "%s: PDF written %.2f s, goal <= %.2f (1.25 x (queries + engine alone)): %s\n", s, p, 1.25*(ql+e), (p != "" && p <= 1.25*(ql+e)) ? "met" : "MISSED"
         if (s == "month") printf "month: preview peak %.0f MiB, goal < 600: %s\n", m, (m < 600) ? "met" : "MISSED"
         printf "%s: SISBOV found %.3f s after the pages are made, goal < 1: %s\n", s, fs, (fs != "" && fs < 1) ? "met" : "MISSED"
         if (s == "month") printf "month: peak with the search %.0f MiB, with the workbook %.0f MiB, goal < 600: %s\n", fm, xm, (fm < 600 && xm < 600) ? "met" : "MISSED"

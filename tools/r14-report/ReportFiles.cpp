@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -58,11 +59,19 @@ private:
     reportengine::FileInWriting m_file;
 };
 
-void writeText(const QString& path, const QByteArray& bytes, const InputFiles& inputs) {
+// A text file written piece by piece as `write` hands the pieces over: a month of the report
+// is hundreds of megabytes of text, never held whole.
+void writeText(const QString& path, const InputFiles& inputs,
+               const std::function<void(const std::function<void(const QByteArray&)>&)>& write) {
     FileInWriting file(path, inputs);
     QFile out(file.temporaryPath());
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
-        !out.flush())
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        cannotWrite(path, unfinished);
+    write([&](const QByteArray& piece) {
+        if (out.write(piece) != piece.size())
+            cannotWrite(path, unfinished);
+    });
+    if (!out.flush())
         cannotWrite(path, unfinished);
     out.close();
     file.putInPlace();
@@ -125,28 +134,33 @@ void writePngPages(const reportengine::Document& document, const QString& path,
 
 void writeDump(const reportengine::Document& document, const QString& path,
                const InputFiles& inputs) {
-    writeText(path, reportengine::dumpDocument(document).join(QLatin1Char('\n')).toUtf8() + '\n',
-              inputs);
+    writeText(path, inputs, [&](const auto& write) {
+        for (int page = 0; page < document.pageCount(); ++page) {
+            const QStringList lines = reportengine::dumpPage(document, page);
+            if (!lines.isEmpty())
+                write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+        }
+    });
 }
 
 void writeCsv(dbaccess::DataSet& rows, const QString& path, const InputFiles& inputs) {
     const QLocale decimalComma(QLocale::Portuguese, QLocale::Brazil);
     const dbaccess::Table& table = rows.table();
-    QStringList lines;
-    QStringList header;
-    for (const QString& name : rows.fieldNames())
-        header << csvField(name);
-    lines << header.join(QLatin1Char(';'));
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QStringList fields;
-        for (int column = 0; column < table.columnCount(); ++column)
-            fields << csvField(dbaccess::cellText(table, row, column, decimalComma));
-        lines << fields.join(QLatin1Char(';'));
-    }
-    writeText(path,
-              QByteArrayLiteral("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8() +
-                  "\r\n",
-              inputs);
+    const auto line = [](const QStringList& fields) {
+        return fields.join(QLatin1Char(';')).toUtf8() + "\r\n";
+    };
+    writeText(path, inputs, [&](const auto& write) {
+        QStringList header;
+        for (const QString& name : rows.fieldNames())
+            header << csvField(name);
+        write(QByteArrayLiteral("\xEF\xBB\xBF") + line(header));
+        for (int row = 0; row < table.rowCount(); ++row) {
+            QStringList fields;
+            for (int column = 0; column < table.columnCount(); ++column)
+                fields << csvField(dbaccess::cellText(table, row, column, decimalComma));
+            write(line(fields));
+        }
+    });
 }
 
 void writeXlsx(const forms::ExportWriting& writing, const QString& path, const InputFiles& inputs) {

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "PagedOutput.h"
+#include "OutputProgress.h"
+#include "reportengine/page/PageModel.h"
 
 #include <QString>
 
 namespace reportengine {
 
-// Writes a document as a PDF file: its paper size, its name as the PDF title, the fonts
-// embedded (as subsets) so the file prints the same anywhere.
+// Writes a document as a PDF file (writePdf): its paper size, its name as the PDF title, the
+// fonts embedded as subsets so the file prints the same anywhere.
 class PdfDevice {
 public:
-    // Positions reach the writer as floating point, so they land exactly at any resolution;
-    // a finer one only makes the writer slower.
-    static constexpr int Resolution = 1200;
-
     explicit PdfDevice(QString fileName) : m_fileName(std::move(fileName)) {}
 
     // A cancelled or failed output leaves no partial file behind; a file the disk could not

@@ -1,14 +1,14 @@
 #include "PrintDevice.h"
 
-#include "CupsServer.h"
 #include "FileInWriting.h"
-#include "PdfSubsetNames.h"
+#include "PdfWriter.h"
 #include "PrintQueues.h"
 #include "QueueJob.h"
-#include "WholePdf.h"
+#include "QueueSend.h"
 
 #include <QDir>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <optional>
 #include <stdexcept>
 
@@ -26,14 +26,8 @@ bool hasNoPrinter(const QPrinter& printer) {
            (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty());
 }
 
-OutputResult paintOnPrinter(QPrinter& printer, const Document& document,
-                            const OutputProgress& progress) {
-    printer.setDocName(document.name);
-    printer.setFullPage(true);
-    setPaper(printer, document);
-    const QPageRanges pages =
-        printer.printRange() == QPrinter::AllPages ? QPageRanges() : printer.pageRanges();
-    return paintPages(printer, document, pages, progress);
+QPageRanges chosenRanges(const QPrinter& printer) {
+    return printer.printRange() == QPrinter::AllPages ? QPageRanges() : printer.pageRanges();
 }
 
 PrintOutcome cannotWrite(const QString& target, const QString& why) {
@@ -41,24 +35,20 @@ PrintOutcome cannotWrite(const QString& target, const QString& why) {
                       .arg(QDir::toNativeSeparators(target), why));
 }
 
-// The file is written beside its name and put in place once whole, its fonts named.
+// The file is written beside its name by the engine's PDF writer and put in place once whole.
 PrintOutcome printToFile(QPrinter& printer, const Document& document,
                          const OutputProgress& progress) {
     const QString target = printer.outputFileName();
     FileInWriting file(target);
     if (!file.failure().isEmpty())
         return cannotWrite(target, file.failure());
-    printer.setOutputFileName(file.temporaryPath());
-    const OutputResult result = paintOnPrinter(printer, document, progress);
-    printer.setOutputFileName(target);
-    if (result == OutputResult::Failed ||
-        (result == OutputResult::Done && !isWholePdf(file.temporaryPath())))
+    const OutputResult result = writePdf(file.temporaryPath(), document,
+                                         chosenPages(document, chosenRanges(printer)), progress);
+    if (result == OutputResult::Failed)
         return cannotWrite(target, QStringLiteral("a gravação não terminou (disco cheio?); "
                                                   "libere espaço ou escolha outra pasta"));
     if (result == OutputResult::Cancelled)
         return {result, {}};
-    // The printer has closed its file when its painter ended.
-    nameSubsetFonts(file.temporaryPath());
     if (!file.putInPlace())
         return cannotWrite(target, file.failure());
     return {};
@@ -69,9 +59,11 @@ PrintOutcome notPrinted(const char* why) {
         QStringLiteral("Não foi possível imprimir o relatório: %1.").arg(QString::fromUtf8(why)));
 }
 
-// A queue that would hold the job (stopped) or refuse it is told before any page is drawn; the
-// job counts as printed once the server has it.
-PrintOutcome printOnQueue(QPrinter& printer, const Document& document,
+// The queue gets the same PDF a file would, written to a temporary file that goes once the
+// server has taken its copy; the server's filters make of it what the printer takes. A queue
+// that would hold the job (stopped) or refuse it is told before the PDF is written, and the
+// job counts as printed once the server keeps it.
+PrintOutcome printOnQueue(const QPrinter& printer, const Document& document,
                           const OutputProgress& progress) {
     const QString queue = printer.printerName();
     std::optional<QueueJob> job;
@@ -81,20 +73,27 @@ PrintOutcome printOnQueue(QPrinter& printer, const Document& document,
     } catch (const std::runtime_error& notReady) {
         return notPrinted(notReady.what());
     }
-    const OutputResult result = paintOnPrinter(printer, document, progress);
-    // Qt sends the job as the painting ends and keeps the server's answer to itself; libcups
-    // still holds it for this thread.
-    const ipp_status_t sent = cupsLastError();
-    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    const auto cannotWriteJob = [&queue](const QString& reason) {
+        return failed(
+            QStringLiteral("A impressora \"%1\" não aceitou o relatório (%2). Verifique "
+                           "se ela está ligada e disponível, ou escolha outra impressora.")
+                .arg(queue, reason));
+    };
+    QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/r14-XXXXXX.pdf"));
+    if (!pdf.open())
+        return cannotWriteJob(pdf.errorString());
+    pdf.close();
+    const OutputResult result =
+        writePdf(pdf.fileName(), document, chosenPages(document, chosenRanges(printer)), progress);
     if (result == OutputResult::Failed)
-        return failed(QStringLiteral("A impressora \"%1\" não aceitou o relatório. Verifique se "
-                                     "ela está ligada e disponível, ou escolha outra impressora.")
-                          .arg(queue));
+        return cannotWriteJob(QStringLiteral("o arquivo do trabalho não pôde ser gravado em %1")
+                                  .arg(QDir::toNativeSeparators(QDir::tempPath())));
     if (result == OutputResult::Cancelled)
         return {result, {}};
+    const SentJob sent = sendToQueue(printer, pdf.fileName(), document.name);
     try {
-        if (sent > IPP_STATUS_OK_EVENTS_COMPLETE)
-            throw std::runtime_error(queueRefused(queue, reason));
+        if (sent.id == 0)
+            throw std::runtime_error(queueRefused(queue, sent.failure));
         return {OutputResult::Done, {}, job->confirm()};
     } catch (const std::runtime_error& refused) {
         return notPrinted(refused.what());
@@ -108,6 +107,7 @@ PrintOutcome print(QPrinter& printer, const Document& document, const OutputProg
         return failed(QStringLiteral("Nenhuma impressora está disponível neste computador. "
                                      "Instale ou ligue uma impressora, ou escolha imprimir em "
                                      "arquivo (PDF) e informe o nome do arquivo."));
+    printer.setDocName(document.name);
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return printToFile(printer, document, progress);
     return printOnQueue(printer, document, progress);

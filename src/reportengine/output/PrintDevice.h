@@ -1,6 +1,7 @@
 #pragma once
 
-#include "PagedOutput.h"
+#include "OutputProgress.h"
+#include "reportengine/page/PageModel.h"
 
 #include <QString>
 
@@ -19,11 +20,11 @@ struct PrintOutcome {
 
 // Sends a document to a printer already chosen and set up (by the print dialog, or a
 // PDF-file printer), honouring the page ranges set on it. The job is named after the
-// document, which a PDF file gets as its title; its fonts are named as the subsets they
-// are (nameSubsetFonts). A PDF file is written whole or not at all: an earlier file of that
-// name stays untouched when printing fails or is cancelled. A queue of the print server that is
-// stopped or refuses jobs fails before any page is drawn, naming the printer and the server's
-// reason, and a job the server does not keep fails too.
+// document, which a PDF file gets as its title; a PDF file is the engine's own (writePdf),
+// written whole or not at all: an earlier file of that name stays untouched when printing
+// fails or is cancelled. A queue of the print server gets the same PDF; one that is stopped or
+// refuses jobs fails before any page is written, naming the printer and the server's reason,
+// and a job the server does not keep fails too.
 PrintOutcome print(QPrinter& printer, const Document& document,
                    const OutputProgress& progress = {});
 

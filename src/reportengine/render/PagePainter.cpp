@@ -2,8 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QStringTokenizer>
-#include <algorithm>
+#include <optional>
 
 namespace reportengine {
 
@@ -13,18 +12,6 @@ constexpr qreal MicrometresPerInch = 25400;
 
 bool visible(QRgb colour) {
     return qAlpha(colour) != 0;
-}
-
-// Calls `visit(line, index)` for every stored line of the run; a one-line text (nearly all
-// of them) is passed as it is, sharing its data.
-template <typename Visit> void forEachLine(const QString& text, Visit visit) {
-    if (!text.contains(u'\n')) {
-        visit(text, 0);
-        return;
-    }
-    int index = 0;
-    for (const QStringView line : QStringTokenizer(text, u'\n'))
-        visit(line.toString(), index++);
 }
 
 // Clips the painter to a text's box for as long as the text is being drawn, when asked to.
@@ -51,11 +38,13 @@ private:
 } // namespace
 
 PagePainter::PagePainter(const Document& document, int shapedLinesPerFont)
-    : m_document(document), m_shapes(document.fonts, shapedLinesPerFont) {}
+    : m_document(document), m_shapes(document.fonts, shapedLinesPerFont),
+      m_placement(document, m_shapes) {}
 
 void PagePainter::paint(QPainter& painter, const Page& page) {
     m_shapes.setDevice(*painter.device());
     m_scale = painter.device()->logicalDpiX() / MicrometresPerInch;
+    m_placement.setScale(m_scale);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     m_textPen = false;
@@ -82,13 +71,6 @@ QRectF PagePainter::toDevice(const Box& box) const {
     return QRectF(box.left * m_scale, box.top * m_scale, box.width * m_scale, box.height * m_scale);
 }
 
-// A clipped text only pays for a clip region when some line is wider than its box or the
-// lines run below it; report cells are sized to fit, so that is the rare case.
-bool PagePainter::overflows(const TextRun& run, qreal widest, int lines) const {
-    return widest > run.box.width * m_scale ||
-           qint64(lines) * m_document.font(run).lineHeight > run.box.height;
-}
-
 void PagePainter::usePenFor(QPainter& painter, const TextRun& run) {
     // Nearly every text is black: setting the same pen again for each one costs time.
     if (m_textPen && m_textColour == run.colour)
@@ -102,41 +84,13 @@ void PagePainter::drawText(QPainter& painter, const TextRun& run) {
     if (run.text.isEmpty())
         return;
     usePenFor(painter, run);
-    if (!run.text.contains(u'\n')) {
-        const ShapedLine& shaped = m_shapes.line(run.font, run.text);
-        const ClipToBox clip(painter, run.clipped && overflows(run, shaped.width, 1),
-                             toDevice(run.box));
-        drawShapedLine(painter, shaped, run, run.box.top);
-        return;
-    }
-    qreal widest = 0;
-    int lines = 0;
-    if (run.clipped) {
-        forEachLine(run.text, [&](const QString& line, int) {
-            widest = std::max(widest, m_shapes.line(run.font, line).width);
-            ++lines;
+    std::optional<ClipToBox> clip;
+    m_placement.place(
+        run, [&](bool needed) { clip.emplace(painter, needed, toDevice(run.box)); },
+        [&](const ShapedLine& shaped, QPointF origin, const QString&) {
+            for (const QGlyphRun& glyphs : shaped.glyphRuns)
+                painter.drawGlyphRun(origin, glyphs);
         });
-    }
-    const ClipToBox clip(painter, run.clipped && overflows(run, widest, lines), toDevice(run.box));
-    const Micrometres lineHeight = m_document.font(run).lineHeight;
-    forEachLine(run.text, [&](const QString& line, int index) {
-        drawShapedLine(painter, m_shapes.line(run.font, line), run,
-                       run.box.top + index * lineHeight);
-    });
-}
-
-void PagePainter::drawShapedLine(QPainter& painter, const ShapedLine& shaped, const TextRun& run,
-                                 Micrometres top) {
-    qreal x = run.box.left * m_scale;
-    const qreal spare = run.box.width * m_scale - shaped.width;
-    if (run.align == HAlign::Right)
-        x += spare;
-    else if (run.align == HAlign::Center)
-        x += spare / 2;
-    const qreal baseline = (top + m_document.font(run).ascent) * m_scale;
-    const QPointF origin(x, baseline - shaped.ascent);
-    for (const QGlyphRun& glyphs : shaped.glyphRuns)
-        painter.drawGlyphRun(origin, glyphs);
 }
 
 void PagePainter::drawRect(QPainter& painter, const Rect& rect) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ShapedTextCache.h"
+#include "TextPlacement.h"
 #include "reportengine/page/PageModel.h"
 
 class QPainter;
@@ -21,17 +22,15 @@ public:
 
 private:
     void drawText(QPainter& painter, const TextRun& run);
-    void drawShapedLine(QPainter& painter, const ShapedLine& line, const TextRun& run,
-                        Micrometres top);
     void drawRect(QPainter& painter, const Rect& rect);
     void drawLine(QPainter& painter, const Line& line);
     void drawImage(QPainter& painter, const Image& image) const;
-    bool overflows(const TextRun& run, qreal widest, int lines) const;
     void usePenFor(QPainter& painter, const TextRun& run);
     QRectF toDevice(const Box& box) const;
 
     const Document& m_document;
     ShapedTextCache m_shapes;
+    TextPlacement<ShapedTextCache> m_placement;
     qreal m_scale = 1;      // device units per µm
     bool m_textPen = false; // the painter's pen is that of the last text drawn
     QRgb m_textColour = 0;

@@ -28,12 +28,24 @@ QImage deviceAt(int dotsPerInch) {
 
 } // namespace
 
+QTextLine layoutLine(QTextLayout& layout) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line;
+}
+
 ShapedTextCache::ShapedTextCache(const std::vector<FontSpec>& fonts, int linesPerFont)
     : m_specs(fonts), m_linesPerFont(linesPerFont), m_shapingDevice(deviceAt(ShapingDpi)) {}
 
 void ShapedTextCache::addFontsUpTo(std::uint16_t font) {
     while (m_fonts.size() <= font) {
         m_fonts.push_back(toQFont(m_specs.at(m_fonts.size())));
+        m_plain.emplace_back(m_fonts.back(), &m_shapingDevice);
         m_lines.emplace_back();
     }
 }
@@ -57,25 +69,25 @@ const ShapedLine& ShapedTextCache::line(std::uint16_t font, const QString& text)
         return *found;
     if (lines.size() >= m_linesPerFont)
         lines.clear();
-    return *lines.insert(text, shape(text, m_fonts[font]));
+    return *lines.insert(text, shape(text, font));
 }
 
-ShapedLine ShapedTextCache::shape(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font, &m_shapingDevice);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setUseDesignMetrics(true);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
+ShapedLine ShapedTextCache::shape(const QString& text, std::uint16_t font) {
     ShapedLine shaped;
-    if (!line.isValid())
-        return shaped;
+    if (std::optional<ShapedLine> plain = m_plain[font].shape(text)) {
+        shaped = std::move(*plain);
+    } else {
+        QTextLayout layout(text, m_fonts[font], &m_shapingDevice);
+        const QTextLine line = layoutLine(layout);
+        if (!line.isValid())
+            return shaped;
+        shaped.glyphRuns = line.glyphRuns();
+        shaped.width = line.naturalTextWidth();
+        shaped.ascent = line.ascent();
+    }
     const qreal scale = qreal(m_dpi) / ShapingDpi;
-    shaped.glyphRuns = line.glyphRuns();
-    shaped.width = line.naturalTextWidth() * scale;
-    shaped.ascent = line.ascent() * scale;
+    shaped.width *= scale;
+    shaped.ascent *= scale;
     if (m_dpi == ShapingDpi)
         return shaped;
     for (QGlyphRun& glyphs : shaped.glyphRuns) {

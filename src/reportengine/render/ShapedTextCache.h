@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlainTextShaper.h"
 #include "reportengine/page/PageModel.h"
 
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,10 @@ struct ShapedLine {
     qreal width = 0;
     qreal ascent = 0; // the glyph runs' baseline lies this far below their origin
 };
+
+// Lays the layout's text out as one line, unbroken, with the font's design metrics: the one
+// way every line of the engine is shaped.
+QTextLine layoutLine(QTextLayout& layout);
 
 // Shaped lines per font and text for one device resolution. Shaping is most of the cost of
 // drawing a page, and a report repeats its captions, dates, clients and lots on every page,
@@ -50,12 +56,13 @@ public:
 
 private:
     void addFontsUpTo(std::uint16_t font);
-    ShapedLine shape(const QString& text, const QFont& font);
+    ShapedLine shape(const QString& text, std::uint16_t font);
     QRawFont scaledFont(const QRawFont& shaping);
 
     const std::vector<FontSpec>& m_specs;
     int m_linesPerFont;
     std::vector<QFont> m_fonts;
+    std::vector<PlainTextShaper> m_plain;                     // per font
     std::vector<QHash<QString, ShapedLine>> m_lines;          // per font
     QImage m_shapingDevice;                                   // a device at the shaping resolution
     std::vector<std::pair<QRawFont, QRawFont>> m_scaledFonts; // shaping font → device font

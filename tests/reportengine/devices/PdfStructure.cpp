@@ -4,22 +4,6 @@
 
 namespace reportengine::testing {
 
-QByteArray pdfWithObjects(const QList<QByteArray>& bodies, const QByteArray& trailerEntries) {
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (qsizetype object = 0; object < bodies.size(); ++object) {
-        offsets.append(pdf.size());
-        pdf += QByteArray::number(object + 1) + " 0 obj\n" + bodies[object] + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(bodies.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(bodies.size() + 1) + " /Root 1 0 R " +
-           trailerEntries + ">>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
-}
-
 bool crossReferencesMatch(const QByteArray& pdf) {
     static const QRegularExpression startxref(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF"));
     const QString text = QString::fromLatin1(pdf);

@@ -14,6 +14,40 @@ QString runTool(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+namespace {
+
+struct ToolRun {
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+ToolRun runWhole(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    ToolRun run;
+    run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+QString pdfProblems(const QString& pdf) {
+    QString problems;
+    const ToolRun check = runWhole(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    if (!check.finished || check.exitCode != 0 ||
+        !check.output.contains(QStringLiteral("No syntax or stream encoding errors found")))
+        problems += QStringLiteral("qpdf --check: ") + check.output + check.errors;
+    const ToolRun text = runWhole(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!text.finished || text.exitCode != 0 || !text.errors.isEmpty())
+        problems += QStringLiteral("pdftotext: ") + text.errors;
+    return problems;
+}
+
 QString pdfPageText(const QString& pdf, int page) {
     const QString number = QString::number(page);
     return runTool(QStringLiteral("pdftotext"),

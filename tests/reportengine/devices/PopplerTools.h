@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// Reads back produced PDFs with poppler's command-line tools.
+// Reads back produced PDFs with poppler's command-line tools (and checks them with qpdf).
 namespace reportengine::testing {
 
 // Standard output of the tool; empty when it cannot run or fails.
@@ -23,5 +23,10 @@ struct PdfFont {
     bool subset = false;
 };
 QList<PdfFont> pdfFonts(const QString& pdf);
+
+// What is wrong with the file's structure: qpdf --check's findings and any error pdftotext
+// reports while reading every page (it repairs a broken cross-reference table with a
+// warning); empty for a clean file.
+QString pdfProblems(const QString& pdf);
 
 } // namespace reportengine::testing

@@ -45,7 +45,7 @@ Document reportDocument() {
 
 // What a PDF written by the engine must be, whichever way it was asked for: the fonts
 // embedded as subsets and named so, the document's name as its title, a cross-reference
-// table that still points at every object once the fonts are renamed.
+// table that points at every object.
 void expectWrittenAsReported(const QString& pdf) {
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Report"));
     const QList<testing::PdfFont> fonts = pdfFonts(pdf);
@@ -94,7 +94,7 @@ TEST_F(PrintToPdf, ThePrintDialogsFileIsAReportPdf) {
                 << text.toStdString();
             EXPECT_TRUE(text.contains(QStringLiteral("Mapeamento Expedição Quartos")));
         }
-        // The picture goes out compressed as Qt compresses it: JPEG for a photograph.
+        // The picture goes out compressed as Qt's writer compressed it: JPEG for a photograph.
         const QString images = testing::runTool(QStringLiteral("pdfimages"), {"-list", pdf});
         EXPECT_TRUE(images.contains(QStringLiteral(" jpeg "))) << images.toStdString();
     }

@@ -1,0 +1,93 @@
+#include "PdfWriter.h"
+
+#include "Deflater.h"
+#include "PageCompressor.h"
+#include "PdfFile.h"
+#include "PdfPageContent.h"
+#include "PdfResources.h"
+
+#include <QByteArray>
+
+namespace reportengine {
+
+namespace {
+
+// Page streams are mostly repeated operators: the fastest compression already shrinks them
+// several times, the default one spends three times as long for a few per cent less.
+constexpr int CompressionLevel = 1;
+constexpr double PointsPerMicrometre = 72 / 25400.0;
+
+// A text string of the document's information, readable in any language.
+QByteArray textString(const QString& text) {
+    QByteArray hex = "<FEFF";
+    for (const QChar letter : text)
+        hex += QByteArray::number(letter.unicode(), 16).rightJustified(4, '0');
+    return hex + '>';
+}
+
+QByteArray points(Micrometres length) {
+    return QByteArray::number(length * PointsPerMicrometre, 'f', 3);
+}
+
+} // namespace
+
+std::vector<const Page*> chosenPages(const Document& document, const QPageRanges& ranges) {
+    std::vector<const Page*> chosen;
+    for (const auto& page : document.pages) {
+        if (ranges.isEmpty() || ranges.contains(page->number))
+            chosen.push_back(page.get());
+    }
+    return chosen;
+}
+
+OutputResult writePdf(const QString& path, const Document& document,
+                      const std::vector<const Page*>& pages, const OutputProgress& progress) {
+    pdf::PdfFile file(path);
+    if (!file.ok())
+        return OutputResult::Failed;
+    pdf::Deflater deflater(CompressionLevel);
+    pdf::PdfResources resources(file, deflater);
+    pdf::PdfPageContent content(document, resources);
+    const int catalog = file.reserve();
+    const int pageTree = file.reserve();
+    const int info = file.reserve();
+    const QByteArray pageHead = "<</Type/Page/Parent " + QByteArray::number(pageTree) +
+                                " 0 R/MediaBox[0 0 " + points(document.pageWidth) + ' ' +
+                                points(document.pageHeight) + "]/Resources " +
+                                QByteArray::number(resources.object()) + " 0 R/Contents ";
+    QByteArray kids;
+    const auto writePage = [&](const QByteArray& compressed) {
+        if (compressed.isEmpty())
+            return false;
+        const int contents = file.reserve();
+        file.writeStream(contents, "/Filter/FlateDecode", compressed);
+        const int page = file.reserve();
+        file.writeObject(page, pageHead + QByteArray::number(contents) + " 0 R>>");
+        kids += QByteArray::number(page) + " 0 R ";
+        return file.ok();
+    };
+    // Each page is compressed while the next one is drawn.
+    pdf::PageCompressor compressor(CompressionLevel);
+    const int total = int(pages.size());
+    for (int done = 0; done <= total; ++done) {
+        QByteArray drawn = done < total ? content.draw(*pages[done]) : QByteArray();
+        if (done > 0) {
+            if (!writePage(compressor.take()))
+                return OutputResult::Failed;
+            if (progress && !progress(done, total))
+                return OutputResult::Cancelled;
+        }
+        if (done < total)
+            compressor.start(std::move(drawn));
+    }
+    const bool embedded = resources.finish();
+    kids.chop(1);
+    file.writeObject(pageTree,
+                     "<</Type/Pages/Kids[" + kids + "]/Count " + QByteArray::number(total) + ">>");
+    file.writeObject(catalog, "<</Type/Catalog/Pages " + QByteArray::number(pageTree) + " 0 R>>");
+    file.writeObject(info, "<</Title" + textString(document.name) + "/Creator" +
+                               textString(QStringLiteral("R14 report engine")) + ">>");
+    return file.finish(catalog, info) && embedded ? OutputResult::Done : OutputResult::Failed;
+}
+
+} // namespace reportengine
