@@ -20,18 +20,21 @@ const QStringList familias{
                       (3, 'Ponta de agulha'), (12, 'Acém'))"),
 };
 
+// Four rows to the 25th power: it ends only when it is stopped.
+QString endlessCount() {
+    QStringList copies;
+    for (int copy = 0; copy < 25; ++copy)
+        copies << QStringLiteral("ZELTA_PCP.FAMILIA F%1").arg(copy);
+    return QStringLiteral("SELECT COUNT(*) N FROM ") + copies.join(u", ");
+}
+
 TEST(ConnectionTurns, StatementsTakeTurnsAndACancelStopsOnlyItsOwn) {
     const DatabaseFile file(familias);
     Connection connection;
     connection.setDatabase(file.path());
     connection.open();
-    QStringList copies;
-    for (int copy = 0; copy < 25; ++copy)
-        copies << QStringLiteral("ZELTA_PCP.FAMILIA F%1").arg(copy);
-    // Four rows to the 25th power: it ends only when it is stopped.
     testsupport::expectTurnsAndOwnCancels(
-        connection, QStringLiteral("SELECT COUNT(*) N FROM ") + copies.join(u", "),
-        QStringLiteral("SELECT 1 N FROM DUAL"), interruptedMessage());
+        connection, endlessCount(), QStringLiteral("SELECT 1 N FROM DUAL"), interruptedMessage());
 }
 
 // Closing the connection (the module ending) stops the statement still running on it and waits
@@ -42,16 +45,13 @@ TEST(ConnectionTurns, ClosingStopsTheStatementStillRunning) {
     Connection connection;
     connection.setDatabase(file.path());
     connection.open();
-    QStringList copies;
-    for (int copy = 0; copy < 25; ++copy)
-        copies << QStringLiteral("ZELTA_PCP.FAMILIA F%1").arg(copy);
     const auto cancellation = std::make_shared<Cancellation>();
     std::atomic<bool> started = false;
     QString failure;
     std::thread running([&] {
         Query query(connection);
         query.setCancellation(cancellation);
-        query.setText(QStringLiteral("SELECT COUNT(*) N FROM ") + copies.join(u", "));
+        query.setText(endlessCount());
         started = true;
         try {
             query.open();
