@@ -40,6 +40,13 @@ QString pdfText(const QString& pdf) {
     return runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
 }
 
+// The text of Qt's PDF with the one letter its writer names wrongly put right: Noto Sans CJK
+// draws 日 and the Kangxi radical ⽇ with one glyph, and Qt's writer names the glyph by the
+// radical whatever the line said.
+QString qtTextPutRight(const QString& pdf) {
+    return pdfText(pdf).replace(QChar(0x2F47), QChar(0x65E5));
+}
+
 TEST_F(R14RelatorioPdf, LooksAndReadsAsQtDrewItAndIsNoLarger) {
     QTemporaryDir pasta;
     for (const Caso& caso : casos) {
@@ -56,7 +63,7 @@ TEST_F(R14RelatorioPdf, LooksAndReadsAsQtDrewItAndIsNoLarger) {
 
         EXPECT_EQ(pdfProblems(nosso), QString());
         EXPECT_LE(QFileInfo(nosso).size(), QFileInfo(doQt).size());
-        EXPECT_EQ(pdfText(nosso), pdfText(doQt));
+        EXPECT_EQ(pdfText(nosso).toStdString(), qtTextPutRight(doQt).toStdString());
         for (int pagina = 1; pagina <= paginas.pageCount(); ++pagina) {
             EXPECT_EQ(pixelsBeyondAntiAliasing(renderedPdfPage(nosso, pagina, Dpi),
                                                renderedPdfPage(doQt, pagina, Dpi)),

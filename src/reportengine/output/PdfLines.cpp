@@ -65,7 +65,7 @@ void PdfLines::encode(const QGlyphRun& run, const QString& text, PdfLine& line) 
     for (qsizetype index = 0; index < indexes.size(); ++index) {
         const double x = positions[index].x() * MicrometresPerPixel;
         const double y = positions[index].y() * MicrometresPerPixel;
-        const std::uint16_t code = font.code(indexes[index], text);
+        const PdfFont::Shown glyph = font.shown(indexes[index], text);
         if (index == 0 || y != line.glyphs.back().y) {
             if (index > 0)
                 line.glyphs.back().shown += ")]TJ\n";
@@ -83,8 +83,8 @@ void PdfLines::encode(const QGlyphRun& run, const QString& text, PdfLine& line) 
                 penX -= shift * size / 1000;
             }
         }
-        appendCode(line.glyphs.back().shown, code);
-        penX += font.width(code) * size / 1000;
+        appendCode(line.glyphs.back().shown, glyph.code);
+        penX += glyph.width * size / 1000;
     }
     if (!indexes.isEmpty())
         line.glyphs.back().shown += ")]TJ\n";

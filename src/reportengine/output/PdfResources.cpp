@@ -99,15 +99,13 @@ int PdfResources::writeImage(const QImage& image) {
     return object;
 }
 
-bool PdfResources::finish() {
+void PdfResources::finish() {
     QByteArray fonts;
-    bool embedded = true;
     for (const auto& font : m_fonts) {
-        embedded = font->write(m_file, m_deflater) && embedded;
+        font->write(m_file, m_deflater);
         fonts += '/' + font->resourceName() + ' ' + QByteArray::number(font->object()) + " 0 R";
     }
     m_file.writeObject(m_object, "<</Font<<" + fonts + ">>/XObject<<" + m_imageEntries + ">>>>");
-    return embedded;
 }
 
 } // namespace reportengine::pdf

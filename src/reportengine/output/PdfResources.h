@@ -29,9 +29,8 @@ public:
     // The name pages draw the picture by ("Im1"); the picture is written at its first use.
     QByteArray image(const QImage& image);
 
-    // The fonts, cut to what the pages used, and the resources object. False when a font
-    // could not be embedded.
-    bool finish();
+    // The fonts, cut to what the pages used, and the resources object.
+    void finish();
 
 private:
     int writeImage(const QImage& image);

@@ -80,14 +80,14 @@ OutputResult writePdf(const QString& path, const Document& document,
         if (done < total)
             compressor.start(std::move(drawn));
     }
-    const bool embedded = resources.finish();
+    resources.finish();
     kids.chop(1);
     file.writeObject(pageTree,
                      "<</Type/Pages/Kids[" + kids + "]/Count " + QByteArray::number(total) + ">>");
     file.writeObject(catalog, "<</Type/Catalog/Pages " + QByteArray::number(pageTree) + " 0 R>>");
     file.writeObject(info, "<</Title" + textString(document.name) + "/Creator" +
                                textString(QStringLiteral("R14 report engine")) + ">>");
-    return file.finish(catalog, info) && embedded ? OutputResult::Done : OutputResult::Failed;
+    return file.finish(catalog, info) ? OutputResult::Done : OutputResult::Failed;
 }
 
 } // namespace reportengine

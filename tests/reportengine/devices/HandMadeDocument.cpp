@@ -14,9 +14,9 @@ void append(Page& page, std::vector<Primitive>& list, PrimitiveKind kind, Primit
 
 } // namespace
 
-std::uint16_t addFont(Document& document, double pointSize, bool bold) {
+std::uint16_t addFont(Document& document, double pointSize, bool bold, const QString& family) {
     FontSpec font;
-    font.family = QStringLiteral("Liberation Sans");
+    font.family = family;
     font.pointSize = pointSize;
     font.bold = bold;
     font.ascent = Micrometres(pointSize * 0.905 * MicrometresPerPoint);

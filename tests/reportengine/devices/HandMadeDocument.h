@@ -6,8 +6,10 @@
 // tests.
 namespace reportengine::testing {
 
-// Adds Liberation Sans at that size with the metrics the engine measures for it.
-std::uint16_t addFont(Document& document, double pointSize, bool bold = false);
+// Adds a family (Liberation Sans unless told) at that size with the metrics the engine measures
+// for Liberation Sans.
+std::uint16_t addFont(Document& document, double pointSize, bool bold = false,
+                      const QString& family = QStringLiteral("Liberation Sans"));
 
 // Appends primitives to a page, keeping the paint order.
 class PageBuilder {

@@ -1,6 +1,7 @@
 #include "reportengine/output/PdfWriter.h"
 #include "HandMadeDocument.h"
 #include "OutputFolderTest.h"
+#include "PageComparison.h"
 #include "PdfStructure.h"
 #include "PopplerTools.h"
 
@@ -24,11 +25,12 @@ QImage logo(bool seeThrough) {
     return picture;
 }
 
-// One page of each thing a report page holds.
+// One page of each thing a report page holds. Font 2 is an OpenType font of CFF outlines.
 Document pageWith(const std::function<void(testing::PageBuilder&, const Document&)>& fill) {
     Document document;
     addFont(document, 8);
     addFont(document, 14, true);
+    addFont(document, 10, false, QStringLiteral("Nimbus Sans"));
     testing::PageBuilder page = addPage(document);
     fill(page, document);
     return document;
@@ -53,13 +55,20 @@ const Case cases[] = {
      {"LiberationSans-Bold", "LiberationSans"},
      0},
     // The report's fonts lack Japanese letters; Qt shapes them with a font that has them,
-    // which goes into the file as a font of its own.
+    // which goes into the file as a font of its own: Noto Sans CJK, a CIDFont of CFF outlines.
     {"letters the report's fonts lack",
      [](testing::PageBuilder& page, const Document&) {
          page.text({10000, 10000, 150000, 4000}, QStringLiteral("cjk 日本語 fim"), 0);
      },
      {"cjk 日本語 fim"},
-     {"LiberationSans", "DroidSansFallback"},
+     {"LiberationSans", "NotoSansCJKJP"},
+     0},
+    {"a font of CFF outlines",
+     [](testing::PageBuilder& page, const Document&) {
+         page.text({10000, 10000, 150000, 5000}, QStringLiteral("Peso líquido 1.234,567 kg"), 2);
+     },
+     {"Peso líquido 1.234,567 kg"},
+     {"NimbusSans"},
      0},
     {"lines, fills and a clipped text",
      [](testing::PageBuilder& page, const Document&) {
@@ -114,6 +123,12 @@ TEST_F(PdfWriter, WritesCleanFilesReadAsPrinted) {
                 .split(u'\n', Qt::SkipEmptyParts)
                 .mid(2);
         EXPECT_EQ(images.size(), c.images) << images.join(u'\n').toStdString();
+
+        const QString byQt = path(QString::fromUtf8(c.name) + QStringLiteral(" (Qt).pdf"));
+        testing::writeQtPdf(document, byQt);
+        EXPECT_EQ(testing::pixelsBeyondAntiAliasing(testing::renderedPdfPage(pdf, 1, 100),
+                                                    testing::renderedPdfPage(byQt, 1, 100)),
+                  0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "PopplerTools.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 namespace reportengine::testing {
@@ -45,6 +46,13 @@ QString pdfProblems(const QString& pdf) {
     const ToolRun text = runWhole(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     if (!text.finished || text.exitCode != 0 || !text.errors.isEmpty())
         problems += QStringLiteral("pdftotext: ") + text.errors;
+    // Drawing the pages loads the embedded font programs, which reading the text does not.
+    QTemporaryDir pages;
+    const ToolRun drawn = runWhole(QStringLiteral("pdftoppm"),
+                                   {QStringLiteral("-r"), QStringLiteral("10"), pdf,
+                                    pages.filePath(QStringLiteral("page"))});
+    if (!drawn.finished || drawn.exitCode != 0 || !drawn.errors.isEmpty())
+        problems += QStringLiteral("pdftoppm: ") + drawn.errors;
     return problems;
 }
 

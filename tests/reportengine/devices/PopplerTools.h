@@ -26,7 +26,8 @@ QList<PdfFont> pdfFonts(const QString& pdf);
 
 // What is wrong with the file's structure: qpdf --check's findings and any error pdftotext
 // reports while reading every page (it repairs a broken cross-reference table with a
-// warning); empty for a clean file.
+// warning) or pdftoppm while drawing them (a font program it cannot load); empty for a clean
+// file.
 QString pdfProblems(const QString& pdf);
 
 } // namespace reportengine::testing
