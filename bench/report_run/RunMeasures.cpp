@@ -39,6 +39,34 @@ double seconds(const QElapsedTimer& clock) {
     return double(clock.nsecsElapsed()) / 1e9;
 }
 
+// Lets the event loop work until `busy` turns false, asleep between events as the ERP's own
+// loop is (a loop that polls would take one of the two cores from the run it measures).
+void waitWhile(const std::function<bool()>& busy) {
+    while (busy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Answers each print dialog once it is on screen, from the dialog's own event loop.
+class PrintDialogAnswer : public QObject {
+public:
+    explicit PrintDialogAnswer(std::function<void(QPrintDialog&)> answer)
+        : m_answer(std::move(answer)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(watched))
+                QTimer::singleShot(0, dialog, [this, dialog] { m_answer(*dialog); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QPrintDialog&)> m_answer;
+};
+
 // The report window on the plant, as the ERP opens it, its filters set for the run.
 class OpenWindow {
 public:
@@ -60,8 +88,7 @@ public:
     // the print gone out.
     void click(forms::SpeedButton* button) {
         button->click();
-        while (window->BotaoClicado)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        waitWhile([this] { return window->BotaoClicado; });
     }
 
     boundary::LoadedModule module;
@@ -73,8 +100,7 @@ public:
 void withMadePages(OpenWindow& opened, const std::function<void(TCF_Preview7&)>& use) {
     const forms::ModalHook hook([&](QDialog& shown) {
         auto& preview = static_cast<TCF_Preview7&>(shown);
-        while (preview.ppViewer1->isGenerating())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        waitWhile([&] { return preview.ppViewer1->isGenerating(); });
         use(preview);
     });
     opened.click(opened.window->B_Visualiza);
@@ -173,11 +199,9 @@ Timing measurePreview(const RunCase& run) {
     const forms::ModalHook hook([&](QDialog& shown) {
         auto& preview = static_cast<TCF_Preview7&>(shown);
         reportengine::PageViewer& viewer = *preview.ppViewer1;
-        while (viewer.pageCount() == 0 && viewer.isGenerating())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        waitWhile([&] { return viewer.pageCount() == 0 && viewer.isGenerating(); });
         timing.first = seconds(clock);
-        while (viewer.isGenerating())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        waitWhile([&] { return viewer.isGenerating(); });
         timing.last = seconds(clock);
         timing.pages = viewer.pageCount();
     });
@@ -194,20 +218,14 @@ Timing measurePdf(const RunCase& run, const QString& pdf) {
     QFile::remove(pdf);
     OpenWindow opened(run);
     QElapsedTimer clock;
-    // The printer's dialog answered as the user who prints to a file: the file entry of the
-    // printer list (its last), the file's name, OK.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        answer.stop();
-        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    // The printer's dialog answered the moment it shows, as the user who prints to a file: the
+    // file entry of the printer list (its last), the file's name, OK.
+    const PrintDialogAnswer answer([&pdf](QPrintDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
         printers->setCurrentIndex(printers->count() - 1);
-        dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
-    answer.start(1);
     clock.start();
     opened.click(opened.window->B_Imprime);
     Timing timing;
@@ -264,8 +282,7 @@ Timing measureXlsx(const RunCase& run, const QString& xlsx) {
             if (item->text() == QStringLiteral("Planilha Excel (.xlsx)"))
                 item->trigger();
         }
-        while (preview.isExporting())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        waitWhile([&] { return preview.isExporting(); });
         timing.first = timing.last = seconds(clock);
     });
     timing.rows = opened.window->cds_Relatorio.recordCount();

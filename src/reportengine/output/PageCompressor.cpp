@@ -18,27 +18,34 @@ PageCompressor::~PageCompressor() {
 void PageCompressor::start(QByteArray page) {
     {
         const std::lock_guard lock(m_mutex);
-        m_page = std::move(page);
+        m_queued.push_back(std::move(page));
     }
+    ++m_inFlight;
     m_changed.notify_all();
+}
+
+bool PageCompressor::oldestDone() {
+    const std::lock_guard lock(m_mutex);
+    return !m_compressed.empty();
 }
 
 QByteArray PageCompressor::take() {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_compressed.has_value(); });
-    QByteArray compressed = std::move(*m_compressed);
-    m_compressed.reset();
+    m_changed.wait(lock, [this] { return !m_compressed.empty(); });
+    QByteArray compressed = std::move(m_compressed.front());
+    m_compressed.pop_front();
+    --m_inFlight;
     return compressed;
 }
 
 void PageCompressor::run() {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_stopping || m_page.has_value(); });
+        m_changed.wait(lock, [this] { return m_stopping || !m_queued.empty(); });
         if (m_stopping)
             return;
-        QByteArray page = std::move(*m_page);
-        m_page.reset();
+        QByteArray page = std::move(m_queued.front());
+        m_queued.pop_front();
         lock.unlock();
         // A failure reaches the writer as an empty stream: an exception would end the program.
         QByteArray compressed;
@@ -47,7 +54,7 @@ void PageCompressor::run() {
         } catch (const std::exception&) {
         }
         lock.lock();
-        m_compressed = std::move(compressed);
+        m_compressed.push_back(std::move(compressed));
         m_changed.notify_all();
     }
 }

@@ -4,14 +4,16 @@
 
 #include <QByteArray>
 #include <condition_variable>
+#include <cstddef>
+#include <deque>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 namespace reportengine::pdf {
 
-// Compresses one page's stream on a thread of its own while the next page is drawn: on a
-// machine of two cores the file is written at the pace of the drawing alone.
+// Compresses pages' streams on a thread of its own while the next pages are drawn: on a
+// machine of two cores the file is written at the pace of the drawing alone. The drawing may
+// run some pages ahead, so that neither side waits on the other page by page.
 class PageCompressor {
 public:
     explicit PageCompressor(int level);
@@ -19,19 +21,24 @@ public:
     PageCompressor(const PageCompressor&) = delete;
     PageCompressor& operator=(const PageCompressor&) = delete;
 
-    // Starts on a page; the one before must have been taken.
+    // Queues a page after the ones already started.
     void start(QByteArray page);
-    // The compressed page, once done; empty when it could not be compressed.
+    // Pages started and not yet taken.
+    std::size_t inFlight() const { return m_inFlight; }
+    // Whether the oldest page not yet taken is compressed.
+    bool oldestDone();
+    // The oldest page not yet taken, compressed, once done; empty when it could not be.
     QByteArray take();
 
 private:
     void run();
 
     Deflater m_deflater;
+    std::size_t m_inFlight = 0; // of the writer's thread alone
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::optional<QByteArray> m_page;
-    std::optional<QByteArray> m_compressed;
+    std::deque<QByteArray> m_queued;
+    std::deque<QByteArray> m_compressed;
     bool m_stopping = false;
     std::thread m_thread; // last: it starts once the members it reads are made
 };

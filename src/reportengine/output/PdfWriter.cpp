@@ -66,19 +66,28 @@ OutputResult writePdf(const QString& path, const Document& document,
         kids += QByteArray::number(page) + " 0 R ";
         return file.ok();
     };
-    // Each page is compressed while the next one is drawn.
+    // Pages are compressed while the next ones are drawn, and go out in order as they are
+    // done; the drawing waits only when it has run far ahead.
+    constexpr std::size_t PagesAhead = 16;
     pdf::PageCompressor compressor(CompressionLevel);
     const int total = int(pages.size());
-    for (int done = 0; done <= total; ++done) {
-        QByteArray drawn = done < total ? content.draw(*pages[done]) : QByteArray();
-        if (done > 0) {
-            if (!writePage(compressor.take()))
-                return OutputResult::Failed;
-            if (progress && !progress(done, total))
-                return OutputResult::Cancelled;
+    int written = 0;
+    const auto writeNext = [&] {
+        if (!writePage(compressor.take()))
+            return OutputResult::Failed;
+        ++written;
+        return progress && !progress(written, total) ? OutputResult::Cancelled : OutputResult::Done;
+    };
+    for (const Page* page : pages) {
+        compressor.start(content.draw(*page));
+        while (compressor.inFlight() >= PagesAhead || compressor.oldestDone()) {
+            if (const OutputResult result = writeNext(); result != OutputResult::Done)
+                return result;
         }
-        if (done < total)
-            compressor.start(std::move(drawn));
+    }
+    while (written < total) {
+        if (const OutputResult result = writeNext(); result != OutputResult::Done)
+            return result;
     }
     resources.finish();
     kids.chop(1);
