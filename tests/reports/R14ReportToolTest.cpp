@@ -2,6 +2,8 @@
 
 #include "HandMadePlant.h"
 #include "ReportToolFixture.h"
+#include "reportengine/devices/PageComparison.h"
+#include "reportengine/devices/PopplerTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,11 +12,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using reportengine::testing::pdfInfo;
+using reportengine::testing::pixelsBeyondAntiAliasing;
+using reportengine::testing::renderedPdfPage;
 
 namespace {
 
@@ -96,6 +102,28 @@ TEST_F(R14ReportTool, WritesPageImagesAndPageDumps) {
     // A4 at 150 dpi, a part of a pixel at the edge counting as a pixel.
     EXPECT_EQ(first.size(), QSize(1241, 1754));
     EXPECT_FALSE(QFileInfo::exists(path(u"pagina.png"_s)));
+    // Each picture is its own page, made on whichever core: of the PDF's pages drawn at 150 dpi,
+    // the one of its number is the nearest to it (the two are drawn by different rasterisers,
+    // so a few hundred pixels stand apart; another page, thousands), the footer (the time of
+    // emission, which may tick between the two runs) left out.
+    ASSERT_EQ(r14Report(everyQuarter() + QStringList{u"--out"_s, path(u"mapa.pdf"_s)}).status, 0);
+    const int pages = pdfInfo(path(u"mapa.pdf"_s), u"Pages"_s).toInt();
+    ASSERT_GE(pages, 3);
+    EXPECT_FALSE(QFileInfo::exists(path(u"pagina-%1.png"_s.arg(pages + 1))));
+    const QRect aboveTheFooter(0, 0, 1241, 1754 * 85 / 100);
+    QList<QImage> printed;
+    for (int page = 1; page <= pages; ++page)
+        printed << renderedPdfPage(path(u"mapa.pdf"_s), page, 150).copy(aboveTheFooter);
+    for (int page = 1; page <= pages; ++page) {
+        const QImage picture = QImage(path(u"pagina-%1.png"_s.arg(page)))
+                                   .convertToFormat(QImage::Format_RGB32)
+                                   .copy(aboveTheFooter);
+        QList<qint64> apart;
+        for (const QImage& other : printed)
+            apart << pixelsBeyondAntiAliasing(picture, other);
+        EXPECT_EQ(std::min_element(apart.begin(), apart.end()) - apart.begin(), page - 1)
+            << "page " << page;
+    }
 
     run = r14Report(everyQuarter() + QStringList{u"--out"_s, path(u"paginas.txt"_s), u"--format"_s,
                                                  u"dump"_s, u"--hide"_s, u"weight,legend"_s});
