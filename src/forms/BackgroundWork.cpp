@@ -1,6 +1,7 @@
 #include "BackgroundWork.h"
 
 #include "ProgressWindow.h"
+#include "ProgressWords.h"
 #include "SilentAbort.h"
 #include "Task.h"
 
@@ -22,6 +23,7 @@ struct BackgroundWork::State {
 
     std::unique_ptr<InputBlocker> blocker;
     QPointer<ProgressWindow> progress;
+    std::unique_ptr<ProgressWords> words;
     // Hands the task back; gone with this state, so a task abandoned is never resumed.
     QObject resumer;
     std::thread worker;
@@ -32,6 +34,8 @@ struct BackgroundWork::State {
         if (cancelled)
             return;
         cancelled = true;
+        if (words)
+            words->silence();
         if (progress) {
             progress->cancelButton()->setEnabled(false);
             progress->doing()->setText(QStringLiteral("Cancelando..."));
@@ -76,13 +80,8 @@ void BackgroundWork::await_suspend(std::coroutine_handle<> task) {
     QTimer::singleShot(ProgressWindow::ShowDelayMs, state.progress,
                        [progress = state.progress] { progress->show(); });
 
-    const QPointer<QLabel> label = state.progress->doing();
-    const ProgressText say = [label](const QString& text) {
-        QMetaObject::invokeMethod(label, [label, text] {
-            if (label)
-                label->setText(text);
-        });
-    };
+    state.words = std::make_unique<ProgressWords>(state.progress->doing());
+    const ProgressText say = [words = state.words.get()](const QString& text) { words->say(text); };
     state.worker = std::thread([&state, say, task] {
         try {
             state.work(say);
