@@ -143,6 +143,64 @@ TEST_F(WaitingWindow, TheProgressShowsOnlyAfterItsDelayAndThePointerComesBack) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A worker that says what it does page by page (a month has thousands of pages): the window
+// shows the latest words, changing a few times on the way rather than once a page; once
+// Cancelar is pressed, "Cancelando..." stays whatever the worker still says.
+TEST_F(WaitingWindow, AWorkersManyWordsShowTheLatestInFewChanges) {
+    std::atomic<bool> go = false;
+    std::atomic<bool> saidAll = false;
+    std::atomic<bool> stopped = false;
+    std::atomic<bool> saidAfterStop = false;
+    std::atomic<bool> released = false;
+    constexpr int Pages = 300;
+    forms::Task waiting = [&]() -> forms::Task {
+        forms::BackgroundWork paging(
+            &window, QStringLiteral("Gerando"),
+            [&](const forms::ProgressText& say) {
+                const auto deadline = std::chrono::steady_clock::now() + 60s;
+                while (!go && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(1ms);
+                for (int page = 1; page <= Pages; ++page) {
+                    say(QStringLiteral("Página %1").arg(page));
+                    std::this_thread::sleep_for(1ms);
+                }
+                saidAll = true;
+                while (!stopped && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(1ms);
+                say(QStringLiteral("Página depois"));
+                saidAfterStop = true;
+                while (!released && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(1ms);
+            },
+            [&] { stopped = true; });
+        co_await paging;
+    }();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progressShown(); }, 10000));
+    QLabel* words = progress()->doing();
+    // The words as the label holds them at every turn of the event loop.
+    QStringList seen;
+    QTimer everyTurn;
+    QObject::connect(&everyTurn, &QTimer::timeout, [&] {
+        if (seen.isEmpty() || seen.back() != words->text())
+            seen << words->text();
+    });
+    everyTurn.start(0);
+    go = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saidAll.load(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return words->text() == QStringLiteral("Página %1").arg(Pages); }, 10000))
+        << words->text().toStdString();
+    everyTurn.stop();
+    EXPECT_LE(seen.size(), Pages / 10) << seen.join(u", ").toStdString();
+
+    cancelButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saidAfterStop.load(); }, 60000));
+    QTest::qWait(200);
+    EXPECT_EQ(words->text(), QStringLiteral("Cancelando..."));
+    released = true;
+    EXPECT_THROW(forms::runToEnd(std::move(waiting)), forms::SilentAbort);
+}
+
 // Cancelar asks the work to stop once; a second click does nothing more, and the task ends
 // quietly once the work has ended.
 TEST_F(WaitingWindow, CancelStopsTheWorkOnceAndEndsQuietly) {
