@@ -26,41 +26,28 @@ IppConnection::~IppConnection() {
         httpClose(m_http);
 }
 
-IppAnswer IppConnection::send(ipp_t* request, const char* resource, const QString& file) {
-    IppAnswer answer;
+CupsAnswer IppConnection::send(ipp_t* request, const char* resource, const QString& file) {
+    CupsAnswer answer;
     if (!m_http) {
         ippDelete(request);
-        answer.message = QStringLiteral("no connection to the print server");
+        answer.reason = QStringLiteral("no connection to the print server");
         return answer;
     }
     answer.response.reset(file.isEmpty() ? cupsDoRequest(m_http, request, resource)
                                          : cupsDoFileRequest(m_http, request, resource,
                                                              QFile::encodeName(file).constData()));
     answer.status = cupsLastError();
-    answer.message = QString::fromUtf8(cupsLastErrorString());
+    answer.reason = QString::fromUtf8(cupsLastErrorString());
     return answer;
 }
 
-namespace {
-
-ipp_t* request(ipp_op_t operation, const char* target, const QByteArray& uri) {
-    ipp_t* made = ippNewRequest(operation);
-    ippAddString(made, IPP_TAG_OPERATION, IPP_TAG_URI, target, nullptr, uri.constData());
-    ippAddString(made, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    return made;
-}
-
-} // namespace
-
-ipp_t* queueRequest(ipp_op_t operation, const QString& queue) {
-    return request(operation, "printer-uri",
-                   queue.isEmpty() ? QByteArray("ipp://localhost/")
-                                   : "ipp://localhost/printers/" + queue.toUtf8());
-}
-
 ipp_t* jobRequest(ipp_op_t operation, int job) {
-    return request(operation, "job-uri", "ipp://localhost/jobs/" + QByteArray::number(job));
+    ipp_t* request = ippNewRequest(operation);
+    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    return request;
 }
 
 } // namespace testsupport

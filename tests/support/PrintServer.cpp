@@ -110,8 +110,8 @@ void askForJobAttributes(ipp_t* request) {
                   int(std::size(wanted)), nullptr, wanted);
 }
 
-QString reasonOf(const IppAnswer& answer) {
-    return answer.ok() ? QString() : answer.message;
+QString reasonOf(const CupsAnswer& answer) {
+    return answer.ok() ? QString() : answer.reason;
 }
 
 } // namespace
@@ -236,7 +236,7 @@ std::vector<PrintJob> PrintServer::jobs(const QString& queue) const {
     ipp_t* request = queueRequest(IPP_OP_GET_JOBS, queue);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
     askForJobAttributes(request);
-    const IppAnswer answer = IppConnection(socket()).send(request, "/");
+    const CupsAnswer answer = IppConnection(socket()).send(request, "/");
     std::vector<PrintJob> found = jobsFrom(answer.response.get());
     std::sort(found.begin(), found.end(),
               [](const PrintJob& a, const PrintJob& b) { return a.id < b.id; });
@@ -249,7 +249,7 @@ PrintJob PrintServer::waitUntilFinished(int job, std::chrono::milliseconds deadl
     do {
         ipp_t* request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, job);
         askForJobAttributes(request);
-        const IppAnswer answer = IppConnection(socket()).send(request, "/");
+        const CupsAnswer answer = IppConnection(socket()).send(request, "/");
         const std::vector<PrintJob> found = jobsFrom(answer.response.get());
         seen = found.empty() ? PrintJob() : found.front();
         if (seen.finished())

@@ -3,9 +3,6 @@
 #include "GatedPlant.h"
 #include "ReportWindowFixture.h"
 
-#include "controls/DateEdit.h"
-
-#include <QCheckBox>
 #include <memory>
 
 // The report window on a plant whose statements can be held at a gate inside the database, its
@@ -17,10 +14,7 @@ protected:
                                                   [this] { gate = StatementGate::install(); });
         opened->show();
         w = opened->window.get();
-        // The first days of March hold every quarter of the plant.
-        w->cxDateEditDataAbate->setDate(QDate(2026, 3, 1));
-        w->cxDateEditDataAbateFinal->setDate(QDate(2026, 3, 3));
-        w->cbFiltrarDataCarregamento->setChecked(false);
+        filterEveryQuarter(*w);
     }
     void TearDown() override {
         gate->open();

@@ -113,10 +113,7 @@ class ReportWindowRunEdgesTest : public ReportWindowTest {
 protected:
     void SetUp() override {
         ReportWindowTest::SetUp();
-        // The first days of March hold every quarter of the plant.
-        w->cxDateEditDataAbate->setDate(QDate(2026, 3, 1));
-        w->cxDateEditDataAbateFinal->setDate(QDate(2026, 3, 3));
-        w->cbFiltrarDataCarregamento->setChecked(false);
+        filterEveryQuarter(*w);
     }
 };
 

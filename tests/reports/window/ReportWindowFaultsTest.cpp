@@ -47,10 +47,7 @@ protected:
                                                   [this] { link = ServerLink::install(); });
         opened->show();
         w = opened->window.get();
-        // The first days of March hold every quarter of the plant.
-        w->cxDateEditDataAbate->setDate(QDate(2026, 3, 1));
-        w->cxDateEditDataAbateFinal->setDate(QDate(2026, 3, 3));
-        w->cbFiltrarDataCarregamento->setChecked(false);
+        filterEveryQuarter(*w);
     }
     void TearDown() override { opened.reset(); }
 

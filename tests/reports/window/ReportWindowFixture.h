@@ -5,6 +5,7 @@
 #include "support/GuiTestApplication.h"
 #include "support/UserInput.h"
 
+#include "controls/DateEdit.h"
 #include "controls/NumEdit.h"
 #include "erpdb/EmbeddedErpDatabase.h"
 #include "forms/Messages.h"
@@ -14,6 +15,7 @@
 #include "reports/U_RMapeamentoExpedicaoQuartosV8.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -41,6 +43,14 @@ inline void activateAgain(QWidget* window) {
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     testsupport::settle();
+}
+
+// The filters of every quarter of the hand-made plants: the first days of March, slaughter
+// dates alone.
+inline void filterEveryQuarter(TF_RMapeamentoExpedicaoQuartosV8& w) {
+    w.cxDateEditDataAbate->setDate(QDate(2026, 3, 1));
+    w.cxDateEditDataAbateFinal->setDate(QDate(2026, 3, 3));
+    w.cbFiltrarDataCarregamento->setChecked(false);
 }
 
 // The report window as the module opens it on a plant: the session module on the plant,

@@ -46,10 +46,7 @@ TEST(ReportPreviewPrint, ThePrintFromThePreviewReadsTheLegendAgain) {
     ReportWindowOn opened(plant.connectionText());
     opened.show();
     TF_RMapeamentoExpedicaoQuartosV8& w = *opened.window;
-    // The first days of March hold every quarter of the plant.
-    w.cxDateEditDataAbate->setDate(QDate(2026, 3, 1));
-    w.cxDateEditDataAbateFinal->setDate(QDate(2026, 3, 3));
-    w.cbFiltrarDataCarregamento->setChecked(false);
+    filterEveryQuarter(w);
     ASSERT_TRUE(w.CkB_ExibirLegenda->isChecked());
 
     const QTemporaryDir folder;

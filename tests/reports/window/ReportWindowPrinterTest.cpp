@@ -34,10 +34,7 @@ protected:
         // Before the window, whose print dialog looks for the printers as it is made.
         printing.emplace(server->socket());
         ReportWindowTest::SetUp();
-        // The first days of March hold every quarter of the plant.
-        w->cxDateEditDataAbate->setDate(QDate(2026, 3, 1));
-        w->cxDateEditDataAbateFinal->setDate(QDate(2026, 3, 3));
-        w->cbFiltrarDataCarregamento->setChecked(false);
+        filterEveryQuarter(*w);
     }
     void TearDown() override {
         ReportWindowTest::TearDown();

@@ -23,9 +23,7 @@ protected:
         opened.show();
         TF_RMapeamentoExpedicaoQuartosV8& w = *opened.window;
         w.DBLookupComboBoxLinha->setKeyValue(linha);
-        w.cxDateEditDataAbate->setDate(QDate(2026, 3, 1));
-        w.cxDateEditDataAbateFinal->setDate(QDate(2026, 3, 3));
-        w.cbFiltrarDataCarregamento->setChecked(false);
+        filterEveryQuarter(w);
         const forms::ModalHook hook([](QDialog&) {});
         clickAndWait(w, w.B_Visualiza);
         previewed = hook.dialogs().size();

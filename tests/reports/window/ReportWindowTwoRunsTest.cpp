@@ -22,13 +22,6 @@ using Window = TF_RMapeamentoExpedicaoQuartosV8;
 
 namespace {
 
-// Every quarter of early March: the whole sheet of the plant.
-void wholeSheet(Window& w) {
-    w.cxDateEditDataAbate->setDate(QDate(2026, 3, 1));
-    w.cxDateEditDataAbateFinal->setDate(QDate(2026, 3, 3));
-    w.cbFiltrarDataCarregamento->setChecked(false);
-}
-
 class TwoWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,7 +33,7 @@ protected:
         second->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(second.get()));
         for (Window* w : {first, second.get()})
-            wholeSheet(*w);
+            filterEveryQuarter(*w);
     }
     void TearDown() override {
         gate->open();
