@@ -41,13 +41,4 @@ CupsAnswer IppConnection::send(ipp_t* request, const char* resource, const QStri
     return answer;
 }
 
-ipp_t* jobRequest(ipp_op_t operation, int job) {
-    ipp_t* request = ippNewRequest(operation);
-    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(job);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    return request;
-}
-
 } // namespace testsupport

@@ -8,6 +8,7 @@
 namespace testsupport {
 
 using reportengine::CupsAnswer;
+using reportengine::jobRequest;
 using reportengine::queueRequest;
 
 // A connection of the test's own to a print server listening on a local socket, apart from
@@ -27,10 +28,5 @@ public:
 private:
     http_t* m_http = nullptr;
 };
-
-// A request on a job, made by this program's user, as a local client names it; the
-// operation's own attributes follow. Requests on a queue are the program's own
-// (`queueRequest`).
-ipp_t* jobRequest(ipp_op_t operation, int job);
 
 } // namespace testsupport

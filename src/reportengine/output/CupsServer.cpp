@@ -42,14 +42,26 @@ CupsAnswer CupsServer::ask(ipp_t* request) const {
     return answer;
 }
 
-ipp_t* queueRequest(ipp_op_t operation, const QString& queue) {
+namespace {
+
+ipp_t* requestAbout(ipp_op_t operation, const char* target, const QByteArray& uri) {
     ipp_t* request = ippNewRequest(operation);
-    const QByteArray uri = queue.isEmpty() ? QByteArray("ipp://localhost/")
-                                           : "ipp://localhost/printers/" + queue.toUtf8();
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, target, nullptr, uri.constData());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                  cupsUser());
     return request;
+}
+
+} // namespace
+
+ipp_t* queueRequest(ipp_op_t operation, const QString& queue) {
+    return requestAbout(operation, "printer-uri",
+                        queue.isEmpty() ? QByteArray("ipp://localhost/")
+                                        : "ipp://localhost/printers/" + queue.toUtf8());
+}
+
+ipp_t* jobRequest(ipp_op_t operation, int id) {
+    return requestAbout(operation, "job-uri", "ipp://localhost/jobs/" + QByteArray::number(id));
 }
 
 } // namespace reportengine

@@ -38,5 +38,7 @@ private:
 // A request of `operation` by the workstation's user about `queue`, or about the whole server
 // when `queue` is empty; the operation's own attributes follow.
 ipp_t* queueRequest(ipp_op_t operation, const QString& queue);
+// A request of `operation` by the workstation's user about the server's job `id`.
+ipp_t* jobRequest(ipp_op_t operation, int id);
 
 } // namespace reportengine

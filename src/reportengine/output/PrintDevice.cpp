@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QPrinter>
 #include <QTemporaryFile>
-#include <optional>
 #include <stdexcept>
 
 namespace reportengine {
@@ -66,10 +65,8 @@ PrintOutcome notPrinted(const char* why) {
 PrintOutcome printOnQueue(const QPrinter& printer, const Document& document,
                           const OutputProgress& progress) {
     const QString queue = printer.printerName();
-    std::optional<QueueJob> job;
     try {
         refuseUnlessReady(printQueue(queue));
-        job.emplace(queue);
     } catch (const std::runtime_error& notReady) {
         return notPrinted(notReady.what());
     }
@@ -94,7 +91,8 @@ PrintOutcome printOnQueue(const QPrinter& printer, const Document& document,
     try {
         if (sent.id == 0)
             throw std::runtime_error(queueRefused(queue, sent.failure));
-        return {OutputResult::Done, {}, job->confirm()};
+        confirmKept(queue, sent.id);
+        return {OutputResult::Done, {}, sent.id};
     } catch (const std::runtime_error& refused) {
         return notPrinted(refused.what());
     }

@@ -8,75 +8,34 @@
 
 namespace reportengine {
 
-namespace {
-
-// A job of the workstation's user on the queue, as the server keeps it.
-struct QueuedJob {
-    int id = 0;
-    int state = IPP_JSTATE_PENDING;
-    QStringList reasons;
-};
-
-QueuedJob jobFrom(ipp_t* response, ipp_attribute_t*& attribute) {
-    QueuedJob job;
-    for (; attribute && ippGetGroupTag(attribute) == IPP_TAG_JOB;
-         attribute = ippNextAttribute(response)) {
-        const QByteArray name = ippGetName(attribute);
-        if (name == "job-id")
-            job.id = ippGetInteger(attribute, 0);
-        else if (name == "job-state")
-            job.state = ippGetInteger(attribute, 0);
-        else if (name == "job-state-reasons") {
-            for (int i = 0; i < ippGetCount(attribute); ++i)
-                job.reasons << QString::fromUtf8(ippGetString(attribute, i, nullptr));
-        }
-    }
-    return job;
-}
-
-// The user's newest job on the queue, finished or not; id 0 when there is none.
-QueuedJob newestJob(const QString& queue) {
-    static const char* const wanted[] = {"job-id", "job-state", "job-state-reasons"};
-    ipp_t* request = queueRequest(IPP_OP_GET_JOBS, queue);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-    ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+void confirmKept(const QString& queue, int id) {
+    static const char* const wanted[] = {"job-state", "job-state-reasons"};
+    ipp_t* request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, id);
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   int(std::size(wanted)), nullptr, wanted);
     const CupsAnswer answer = CupsServer().ask(request);
+    if (answer.status == IPP_STATUS_ERROR_NOT_FOUND)
+        throw std::runtime_error(
+            queueRefused(queue, QStringLiteral("o trabalho não chegou à fila")));
     if (!answer.ok())
-        throw std::runtime_error(QStringLiteral("não foi possível consultar os trabalhos da "
-                                                "impressora \"%1\": %2")
+        throw std::runtime_error(QStringLiteral("não foi possível consultar o trabalho %1 da "
+                                                "impressora \"%2\": %3")
+                                     .arg(id)
                                      .arg(queue, answer.reason)
                                      .toStdString());
-    QueuedJob newest;
-    ipp_attribute_t* attribute = ippFirstAttribute(answer.response.get());
-    while (attribute) {
-        if (ippGetGroupTag(attribute) != IPP_TAG_JOB) {
-            attribute = ippNextAttribute(answer.response.get());
-            continue;
-        }
-        const QueuedJob job = jobFrom(answer.response.get(), attribute);
-        if (job.id > newest.id)
-            newest = job;
+    ipp_t* job = answer.response.get();
+    ipp_attribute_t* state = ippFindAttribute(job, "job-state", IPP_TAG_ENUM);
+    const int jobState = state ? ippGetInteger(state, 0) : IPP_JSTATE_PENDING;
+    if (jobState != IPP_JSTATE_CANCELED && jobState != IPP_JSTATE_ABORTED)
+        return;
+    QStringList reasons;
+    if (ipp_attribute_t* said = ippFindAttribute(job, "job-state-reasons", IPP_TAG_KEYWORD)) {
+        for (int index = 0; index < ippGetCount(said); ++index)
+            reasons << QString::fromUtf8(ippGetString(said, index, nullptr));
     }
-    return newest;
-}
-
-} // namespace
-
-QueueJob::QueueJob(const QString& queue) : m_queue(queue), m_before(newestJob(queue).id) {}
-
-int QueueJob::confirm() const {
-    const QueuedJob job = newestJob(m_queue);
-    if (job.id <= m_before)
-        throw std::runtime_error(
-            queueRefused(m_queue, QStringLiteral("o trabalho não chegou à fila")));
-    if (job.state == IPP_JSTATE_CANCELED || job.state == IPP_JSTATE_ABORTED)
-        throw std::runtime_error(
-            queueRefused(m_queue, QStringLiteral("o trabalho %1 foi descartado (%2)")
-                                      .arg(job.id)
-                                      .arg(job.reasons.join(QStringLiteral(", ")))));
-    return job.id;
+    throw std::runtime_error(queueRefused(queue, QStringLiteral("o trabalho %1 foi descartado (%2)")
+                                                     .arg(id)
+                                                     .arg(reasons.join(QStringLiteral(", ")))));
 }
 
 std::string queueRefused(const QString& queue, const QString& reason) {

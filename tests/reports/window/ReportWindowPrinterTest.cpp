@@ -6,11 +6,17 @@
 #include "controls/DateEdit.h"
 #include "forms/ModalShow.h"
 #include "reportengine/devices/PopplerTools.h"
+#include "reportengine/output/QueueJob.h"
+#include "reportengine/output/QueueSend.h"
+#include "support/IppConnection.h"
 #include "support/PrintDialogAnswer.h"
 #include "support/PrintServer.h"
 #include "support/PrintingThrough.h"
 
 #include <QCheckBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <chrono>
 #include <optional>
@@ -126,6 +132,43 @@ TEST_F(ReportWindowPrinting, ThePreviewsPrintButtonPrintsOnTheQueue) {
     EXPECT_EQ(job.impressions, pages);
     EXPECT_EQ(pdfInfo(server->pdfOf(job), u"Pages"_s).toInt(), pages);
     EXPECT_TRUE(messages.requests().empty()) << messages.requests().front().text.toStdString();
+}
+
+// A job counts as printed only while the server keeps it: the job a stopped queue holds is
+// kept; once cancelled it is refused by its number, as is a number the server never gave.
+TEST_F(ReportWindowPrinting, AJobCountsAsPrintedOnlyWhileTheServerKeepsIt) {
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"mapa.pdf"_s);
+    {
+        QPdfWriter writer(pdf);
+        QPainter(&writer).drawText(100, 100, u"R14"_s);
+    }
+    const QString queue = u"PARADA"_s;
+    QPrinter printer;
+    printer.setPrinterName(queue);
+    const reportengine::SentJob sent = reportengine::sendToQueue(printer, pdf, u"R14"_s);
+    ASSERT_NE(sent.id, 0) << sent.failure.toStdString();
+    const auto refusal = [&](int job) -> std::string {
+        try {
+            reportengine::confirmKept(queue, job);
+            return {};
+        } catch (const std::runtime_error& refused) {
+            return refused.what();
+        }
+    };
+    EXPECT_EQ(refusal(sent.id), "");
+
+    const reportengine::CupsAnswer cancelled =
+        testsupport::IppConnection(server->socket())
+            .send(testsupport::jobRequest(IPP_OP_CANCEL_JOB, sent.id), "/jobs/");
+    ASSERT_TRUE(cancelled.ok()) << cancelled.reason.toStdString();
+    const std::string dropped = refusal(sent.id);
+    EXPECT_TRUE(QString::fromStdString(dropped).startsWith(
+        u"a impressora \"PARADA\" recusou o relatório: o trabalho %1 foi descartado"_s.arg(
+            sent.id)))
+        << dropped;
+    EXPECT_EQ(refusal(sent.id + 1000),
+              "a impressora \"PARADA\" recusou o relatório: o trabalho não chegou à fila");
 }
 
 } // namespace
